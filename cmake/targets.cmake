@@ -1,0 +1,30 @@
+# One folder is one target, made of every source file beneath it.
+
+include(GoogleTest)
+
+# pelmar_library(<name> <arguments of target_link_libraries>...) makes pelmar_<name>.
+function(pelmar_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  add_library(pelmar_${name} STATIC ${sources})
+  target_include_directories(pelmar_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(pelmar_${name} ${ARGN})
+endfunction()
+
+# pelmar_tests(<name> <libraries>...) makes <name>_tests, whose cases CTest finds under the label <name>.
+function(pelmar_tests name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  add_executable(${name}_tests ${sources})
+  set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+  target_link_libraries(${name}_tests PRIVATE pelmar_test_support GTest::gmock_main ${ARGN})
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+endfunction()
+
+# Adds every folder beneath the current one that has a CMakeLists.txt.
+function(pelmar_add_folders)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
+  list(REMOVE_ITEM lists ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH folder)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()
