@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/option.h"
+#include "platform/ui/drawing/picture.h"
+
+/// Pictures to and from the bytes of a file.
+namespace pelmar::PictureCodec {
+
+/// A small file can claim a vast picture, so the size is checked before any pixel is decoded.
+inline constexpr int kLongestSide = 4096;
+
+/// Reads a PNG or a JPEG. Nothing for any other bytes, or for a picture with a side above `kLongestSide`.
+Option<Picture> Decode(std::string_view bytes);
+
+/// Throws `InvalidOperationError` for an empty picture.
+std::string EncodePng(const Picture& picture);
+
+}  // namespace pelmar::PictureCodec
