@@ -1,0 +1,20 @@
+#include "platform/runtime/console.h"
+
+#include <cstdio>
+
+namespace pelmar::Console {
+namespace {
+
+void Write(ConsoleLine line) {
+  if (ConsoleRecorder::Exists()) return ConsoleRecorder::Current().Add(std::move(line));
+  const auto text = (line.IsError ? "error: " : "") + line.Text + '\n';
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+}  // namespace
+
+void Log(std::string_view text) { Write({.IsError = false, .Text = std::string(text)}); }
+
+void LogError(std::string_view text) { Write({.IsError = true, .Text = std::string(text)}); }
+
+}  // namespace pelmar::Console
