@@ -18,3 +18,17 @@ void Log(std::string_view text) { Write({.IsError = false, .Text = std::string(t
 void LogError(std::string_view text) { Write({.IsError = true, .Text = std::string(text)}); }
 
 }  // namespace pelmar::Console
+
+namespace pelmar {
+
+void ConsoleRecorder::Add(ConsoleLine line) {
+  const std::scoped_lock lock(_mutex);
+  _lines.push_back(std::move(line));
+}
+
+std::vector<ConsoleLine> ConsoleRecorder::Take() {
+  const std::scoped_lock lock(_mutex);
+  return std::exchange(_lines, {});
+}
+
+}  // namespace pelmar

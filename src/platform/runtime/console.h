@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,15 +24,16 @@ struct ConsoleLine {
   bool operator==(const ConsoleLine&) const = default;
 };
 
-/// Keeps the console's lines, in place of standard error, for as long as it lives. Main thread only.
+/// Keeps the console's lines, in place of standard error, for as long as it lives. Any thread may write.
 class ConsoleRecorder : public Ambient<ConsoleRecorder> {
  public:
-  void Add(ConsoleLine line) { _lines.push_back(std::move(line)); }
+  void Add(ConsoleLine line);
 
   /// The lines written since the last call, oldest first.
-  std::vector<ConsoleLine> Take() { return std::exchange(_lines, {}); }
+  std::vector<ConsoleLine> Take();
 
  private:
+  std::mutex _mutex;
   std::vector<ConsoleLine> _lines;
 };
 
