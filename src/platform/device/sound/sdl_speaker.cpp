@@ -1,0 +1,101 @@
+#include "platform/device/sound/sdl_speaker.h"
+
+#include <chrono>
+#include <cmath>
+#include <map>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/device/sdl_subsystem.h"
+
+namespace pelmar {
+namespace {
+
+/// Longer than any sound.
+constexpr std::chrono::seconds kQuietSpell{4};
+constexpr int kBufferSamples = 1024;
+constexpr int kSoundsAtOnce = 16;
+constexpr int kAnyChannel = -1;
+
+/// The open device, and the samples made so far.
+class Mixer {
+ public:
+  ~Mixer() { Close(); }
+
+  bool IsOpen() const { return _isOpen; }
+
+  void Play(const std::string& name, const Sound& sound) {
+    if (!Open()) return;
+    auto [clip, isNew] = _clips.try_emplace(name);
+    if (isNew) clip->second.Load(sound);
+    Mix_PlayChannel(kAnyChannel, &clip->second.Chunk, 0);
+  }
+
+  void SetVolume(float volume) { Mix_MasterVolume(static_cast<int>(std::ceil(volume * MIX_MAX_VOLUME))); }
+
+  void Close() {
+    if (std::exchange(_isOpen, false)) Mix_CloseAudio();
+  }
+
+ private:
+  struct Clip {
+    void Load(const Sound& sound) {
+      Wave = Synthesise(sound);
+      Chunk = {.abuf = reinterpret_cast<Uint8*>(Wave.data()),
+               .alen = static_cast<Uint32>(Wave.size() * sizeof(Samples::value_type)),
+               .volume = MIX_MAX_VOLUME};
+    }
+
+    Samples Wave;
+    Mix_Chunk Chunk{};
+  };
+
+  bool Open() {
+    if (_isOpen || _hasNoDevice) return _isOpen;
+    _isOpen = _audio.IsStarted() && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+    _hasNoDevice = !_isOpen;
+    if (_isOpen) Mix_AllocateChannels(kSoundsAtOnce);
+    return _isOpen;
+  }
+
+  SdlSubsystem _audio{SDL_INIT_AUDIO};
+  std::map<std::string, Clip> _clips;
+  bool _isOpen = false;
+  bool _hasNoDevice = false;
+};
+
+}  // namespace
+
+void SdlSpeaker::Play(const std::string& name, const Sound& sound) {
+  const std::scoped_lock lock(_mutex);
+  _orders.Sounds.emplace_back(name, sound);
+  if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+  _ordered.notify_one();
+}
+
+void SdlSpeaker::SetVolume(float volume) {
+  const std::scoped_lock lock(_mutex);
+  _orders.Volume = volume;
+  _ordered.notify_one();
+}
+
+void SdlSpeaker::Serve(const std::stop_token& stop) {
+  Mixer mixer;
+  for (Orders orders; !stop.stop_requested();) {
+    if (!TakeOrders(stop, mixer.IsOpen(), orders)) mixer.Close();
+    mixer.SetVolume(orders.Volume);
+    for (const auto& [name, sound] : std::exchange(orders.Sounds, {})) mixer.Play(name, sound);
+  }
+}
+
+bool SdlSpeaker::TakeOrders(const std::stop_token& stop, bool deviceIsOpen, Orders& orders) {
+  std::unique_lock lock(_mutex);
+  const auto hasNews = [&] { return !_orders.Sounds.empty() || _orders.Volume != orders.Volume; };
+  const bool came =
+      deviceIsOpen ? _ordered.wait_for(lock, stop, kQuietSpell, hasNews) : _ordered.wait(lock, stop, hasNews);
+  orders = {std::exchange(_orders.Sounds, {}), _orders.Volume};
+  return came;
+}
+
+}  // namespace pelmar

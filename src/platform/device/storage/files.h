@@ -1,0 +1,29 @@
+#pragma once
+
+// Whole files, read and replaced in one step.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/errors.h"
+#include "platform/runtime/option.h"
+
+namespace pelmar {
+
+/// The disk refused something.
+class IoError : public Error {
+ public:
+  using Error::Error;
+};
+
+/// Nothing when there is no such file, or it cannot be read.
+Option<std::string> ReadFile(const std::filesystem::path& path);
+
+/// The file is for its owner's eyes only, and a kill leaves it whole, old or new. Throws IoError.
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Renames an unreadable file to a name that is not taken, says so on the console, and gives that name.
+std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view reason);
+
+}  // namespace pelmar
