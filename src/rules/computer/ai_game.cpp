@@ -1,0 +1,90 @@
+#include "rules/computer/ai_game.h"
+
+#include "rules/computer/ai_strategy_factory.h"
+
+namespace pelmar {
+
+AIGame::AIGame(const AIMatch& match)
+    : Game(match), _strategy(AIStrategyFactory::Create(*this, match.Variant, match.Difficulty)) {}
+
+void AIGame::GameDataUpdated() {
+  Game::GameDataUpdated();
+  PlayIfOnTurn();
+}
+
+void AIGame::OpponentPlayIfFirst() { PlayIfOnTurn(); }
+
+void AIGame::PlayAgain() {
+  Game::PlayAgain();
+  PlayIfOnTurn();
+}
+
+void AIGame::NextTurn() {
+  Game::NextTurn();
+  PlayIfOnTurn();
+}
+
+void AIGame::PlayIfOnTurn() {
+  if (!GameData().IsOver && !GameData().IsGoodGuysTurn) AIPlay();
+}
+
+void AIGame::AIPlay() {
+  if (GameData().Board.IsEmpty()) return MakeFirstPlay();
+  if (!AITryPlayAll()) AIDrawAndTryPlay();
+}
+
+void AIGame::MakeFirstPlay() {
+  const GamePlayer& computer = GameData().BadGuy;
+  // Only a damaged stored state leaves the opener without bones.
+  if (!computer.Bones.Any()) return EndTurnWithPlay(false);
+  if (MustPlayHighestBoneThisTurn()) return MakePlay({GameData::HighestBoneForPlayer(computer), BranchSide::Spinner});
+  if (auto play = _strategy->BestFirstPlay()) MakePlay(*play);
+}
+
+bool AIGame::AITryPlayAll() {
+  auto play = _strategy->BestPlay();
+  if (play) MakePlay(*play);
+  return play.has_value();
+}
+
+void AIGame::AIDrawAndTryPlay() {
+  while (auto drawn = AIDrawFromBoneyard()) {
+    if (AITryPlayBone(*drawn)) return;
+  }
+  if (!TryPlayOnAnySide()) EndTurnWithPlay(false);
+}
+
+std::optional<Bone> AIGame::AIDrawFromBoneyard() {
+  int slot = GameData().Boneyard.IndexOfRandomBone();
+  if (slot < 0) return std::nullopt;
+  Bone bone = GameData().Boneyard[slot];
+  PlayerDrawBoneFromBoneyard(GameData().BadGuy, bone, true);
+  return bone;
+}
+
+bool AIGame::AITryPlayBone(Bone bone) {
+  const Board& board = GameData().Board;
+  for (BranchSide side : SidesOpenToComputer(board)) {
+    if (!bone.MatchesHead(board.HeadAtBranchSide(side))) continue;
+    MakePlay({bone, side});
+    return true;
+  }
+  return false;
+}
+
+// The rules let nobody pass who can play, so with nothing left to draw the computer gives up its habit of keeping off
+// North and South. Were it to pass, a player who is stuck would hand the turn back to it for ever.
+bool AIGame::TryPlayOnAnySide() {
+  for (Bone bone : GameData().BadGuy.Bones) {
+    for (BranchSide side : kWalkOrder) {
+      if (!bone.MatchesHead(GameData().Board.HeadAtBranchSide(side))) continue;
+      MakePlay({bone, side});
+      return true;
+    }
+  }
+  return false;
+}
+
+void AIGame::MakePlay(const Play& play) { PlayOnBranchSide(play.Bone, play.BranchSide); }
+
+}  // namespace pelmar

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "rules/head.h"
+
+namespace pelmar {
+
+/// A move of the search.
+struct SnapshotMove {
+  pelmar::Bone Bone;
+  /// The end that the bone joins; none for the first bone of a round.
+  std::optional<pelmar::Head> Head;
+  /// What the search makes of the move: positive is good for the computer.
+  int Value = 0;
+
+  std::string ToString() const;
+};
+
+}  // namespace pelmar

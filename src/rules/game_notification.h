@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/notification_center.h"
+#include "rules/game_data.h"
+
+// Notifications that carry a game state. The notification centre itself knows nothing of games.
+
+namespace pelmar {
+
+/// Posts a notification with a copy of the state.
+void PostWithGameData(NotificationType type, const GameData& gameData);
+
+/// The state that a notification carries, or null. It lives as long as the notification.
+const GameData* GameDataOf(const Notification& notification);
+
+}  // namespace pelmar
