@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace pelmar {
+
+/// Times single runs, for work whose slow cases matter more than its mean.
+class Percentiles {
+ public:
+  template <typename Work>
+  void Time(Work work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    _microseconds.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+
+  void ReportTo(benchmark::State& state) {
+    if (_microseconds.empty()) return;
+    std::ranges::sort(_microseconds);
+    state.counters["p50_us"] = _microseconds[_microseconds.size() / 2];
+    state.counters["p99_us"] = _microseconds[_microseconds.size() * 99 / 100];
+  }
+
+ private:
+  std::vector<double> _microseconds;
+};
+
+}  // namespace pelmar
