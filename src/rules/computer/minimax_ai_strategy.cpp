@@ -45,7 +45,11 @@ GameSnapshot MinimaxAIStrategy::GetSnapshot() const {
   GameSnapshot snapshot{.NumberOpponentBones = data.WaitingPlayer().Bones.Count(), .IsPlayersTurn = true};
   AddBones(snapshot.PlayerBones, data.CurrentPlayer().Bones);
   AddBones(snapshot.HiddenBones, data.WaitingPlayer().Bones);
-  AddBones(snapshot.HiddenBones, _game.Variant() == MatchVariant::Block ? data.GetUnusedBones() : data.Boneyard);
+  if (_game.Variant() == MatchVariant::Block) {
+    AddBones(snapshot.HiddenBones, data.GetUnusedBones());
+  } else {
+    AddBones(snapshot.HiddenBones, data.Boneyard);
+  }
   snapshot.Board.Spinner = data.Board.Spinner;
   for (BranchSide side : kWalkOrder) {
     if (auto head = data.Board.HeadAtBranchSide(side)) snapshot.Board.Heads.Add(*head);
