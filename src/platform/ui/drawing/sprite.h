@@ -13,7 +13,7 @@ class Sprite {
   /// No sprite: draws nothing.
   Sprite() = default;
 
-  /// The drawing assets/sprites/<name>.svg, as in "icons/back". It is read when it is first drawn.
+  /// The drawing assets/<name>.svg, as in "icons/back". It must have a viewBox, and is read when it is first drawn.
   static Sprite Named(std::string name);
   static Sprite FromPicture(Picture picture);
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/device/graphics/stamp.h"
+#include "platform/device/graphics/texture_cache.h"
+
+namespace pelmar {
+
+/// Paints draw lists with one of SDL's renderers, in a window or off screen. In software, where the last frame's
+/// pixels are still there, it repaints only the part that has changed.
+class Renderer {
+ public:
+  Renderer(SdlPtr<SDL_Renderer> target, Typeface& typeface);
+
+  /// Paints and presents the list. False, having done neither, if no pixel would change.
+  bool Draw(const DrawList& list);
+
+  /// The next `Draw` paints everything.
+  void Invalidate() { _size = {}; }
+  /// The graphics device has lost the textures as well.
+  void ForgetTextures();
+
+  PixelSize OutputSize() const;
+  std::size_t TextureBytes() const { return _textures.Bytes(); }
+
+ private:
+  void Repaint(const Rect& area);
+  void Paint(const Stamp& stamp);
+
+  SdlPtr<SDL_Renderer> _target;
+  TextureCache _textures;
+  bool _keepsPixels;
+  PixelSize _size;
+  std::vector<Stamp> _stamps;
+};
+
+}  // namespace pelmar

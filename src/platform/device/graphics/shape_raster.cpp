@@ -1,0 +1,75 @@
+#include "platform/device/graphics/shape_raster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace pelmar {
+namespace {
+
+std::uint8_t ToByte(float fraction) { return static_cast<std::uint8_t>(std::clamp(fraction, 0.f, 1.f) * 255 + 0.5f); }
+
+/// How far `point` lies inside a rounded rectangle that is centred on the origin; negative outside it.
+float Depth(Vec2 point, Vec2 halfSize, float radius) {
+  const float x = std::abs(point.x) - halfSize.x + radius;
+  const float y = std::abs(point.y) - halfSize.y + radius;
+  return radius - (x > 0 && y > 0 ? std::sqrt(x * x + y * y) : std::max(x, y));
+}
+
+float Coverage(float depth) { return std::clamp(depth + 0.5f, 0.f, 1.f); }
+
+constexpr int kShadeCount = 1024;
+constexpr int kDitherCount = 4;
+using Shades = std::array<std::array<Pixel, kDitherCount>, kShadeCount>;
+
+/// The glow's colours by the square of the distance from its centre, each rounded in four ways.
+Shades ShadesBetween(Color center, Color edge) {
+  constexpr std::array<float, kDitherCount> kDither{-0.375f, 0.125f, 0.375f, -0.125f};
+  Shades shades;
+  for (int shade = 0; shade < kShadeCount; ++shade) {
+    const Color color = Lerp(center, edge, std::sqrt(static_cast<float>(shade) / (kShadeCount - 1)));
+    std::ranges::transform(kDither, shades[shade].begin(), [color](float dither) {
+      return ToPixel({color.R + dither / 255, color.G + dither / 255, color.B + dither / 255});
+    });
+  }
+  return shades;
+}
+
+/// What each column or row adds to a pixel's shade: half of all the shades at either end.
+std::vector<int> ShadeShares(int length) {
+  std::vector<int> shares(length);
+  for (int at = 0; at < length; ++at) {
+    const float fromCenter = static_cast<float>(2 * at + 1) / static_cast<float>(length) - 1;
+    shares[at] = static_cast<int>(fromCenter * fromCenter * (kShadeCount - 1) / 2);
+  }
+  return shares;
+}
+
+}  // namespace
+
+Pixel ToPixel(Color color) { return {ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A)}; }
+
+void CutToRoundedRect(Picture& picture, float radius, float rim) {
+  const Vec2 halfSize = Vec2{picture.Width(), picture.Height()} / 2.f;
+  radius = std::min({radius, halfSize.x, halfSize.y});
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const float depth = Depth(Vec2{x, y} + 0.5f - halfSize, halfSize, radius);
+      const float kept = Coverage(depth) - (rim > 0 ? Coverage(depth - rim) : 0);
+      picture.At(x, y).A = ToByte(kept * picture.At(x, y).A / 255);
+    }
+  }
+}
+
+Picture RasterizeGradient(PixelSize size, Color center, Color edge) {
+  const Shades shades = ShadesBetween(center, edge);
+  const std::vector<int> columns = ShadeShares(size.Width);
+  const std::vector<int> rows = ShadeShares(size.Height);
+  Picture picture(size.Width, size.Height);
+  Pixel* pixel = picture.Data();
+  for (int y = 0; y < size.Height; ++y)
+    for (int x = 0; x < size.Width; ++x) *pixel++ = shades[columns[x] + rows[y]][x % 2 + y % 2 * 2];
+  return picture;
+}
+
+}  // namespace pelmar

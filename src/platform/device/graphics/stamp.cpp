@@ -1,0 +1,187 @@
+#include "platform/device/graphics/stamp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/device/graphics/shape_raster.h"
+#include "platform/device/graphics/texture_cache.h"
+
+namespace pelmar {
+namespace {
+
+constexpr float kQuarterTurn = 90;
+constexpr float kAngleTolerance = 0.05f;
+constexpr float kLeastAlpha = 0.5f / 255;
+
+/// Anything larger is drawn from a texture of this size, stretched.
+constexpr float kLongestTextureSide = 4096;
+constexpr float kLargestEm = 512;
+
+/// Text that grows or shrinks is drawn again only when its em has changed by this many pixels.
+constexpr float kEmStep = 0.25f;
+
+/// The nudge keeps rounding errors from tossing a coordinate that lies on a half between two pixels.
+float Snap(float coordinate) { return std::floor(coordinate + 0.51f); }
+Vec2 Snap(Vec2 point) { return {Snap(point.x), Snap(point.y)}; }
+Rect SnapEdges(const Rect& rect) { return Rect::FromMinMax(Snap(rect.Min()), Snap(rect.Max())); }
+
+/// Rounds the size first, so that a thing that moves keeps its texture.
+Rect SnapAround(Vec2 center, Vec2 size) {
+  const Vec2 whole = Snap(size);
+  const Vec2 corner = Snap(center - whole / 2.f);
+  return {corner.x, corner.y, whole.x, whole.y};
+}
+
+PixelSize TextureSizeFor(Vec2 size) {
+  const auto side = [](float length) { return static_cast<int>(std::clamp(Snap(length), 1.f, kLongestTextureSide)); };
+  return {side(size.x), side(size.y)};
+}
+
+Vec2 InnerSize(const Texture& texture) { return texture.Size.AsVec2() - 2.f * static_cast<float>(texture.Margin); }
+
+/// The centre of a block of text that is aligned in `box`.
+Vec2 AlignedCenter(const Rect& box, Vec2 block, const TextStyle& style) {
+  const Vec2 slack = (box.Size() - block) / 2.f;
+  Vec2 center = box.Center();
+  if (style.Align != HorizontalAlign::Center) center.x += style.Align == HorizontalAlign::Left ? -slack.x : slack.x;
+  if (style.VAlign != VerticalAlign::Middle) center.y += style.VAlign == VerticalAlign::Top ? slack.y : -slack.y;
+  return center;
+}
+
+/// Adds the stamps of one item.
+class ItemStamper {
+ public:
+  ItemStamper(const DrawItem& item, const Transform2D& toWindow, const Rect& clip, TextureCache& textures,
+              std::vector<Stamp>& stamps)
+      : _item(item), _toWindow(toWindow * item.ToCanvas), _clip(clip), _textures(textures), _stamps(stamps) {
+    _scale = {Length(_toWindow.XAxis), Length(_toWindow.YAxis)};
+    _isMirrored = item.ToCanvas.Scale().x < 0;
+    _degrees = item.ToCanvas.Degrees();
+    const float square = std::round(_degrees / kQuarterTurn) * kQuarterTurn;
+    _isSquareOn = std::abs(_degrees - square) < kAngleTolerance;
+    if (_isSquareOn) _degrees = NormalizeDegrees(square);
+  }
+
+  void operator()(const SpriteShape& sprite) {
+    if (sprite.Source && IsInSight() && Shows(sprite.Tint))
+      AddSprite({sprite.Source, TextureSizeFor(Size()), InPixels(sprite.CornerRadius)}, sprite.Tint);
+  }
+
+  void operator()(const BoxShape& box) {
+    if (!IsInSight()) return;
+    AddBox(box.Fill, InPixels(box.CornerRadius), 0);
+    if (box.OutlineWidth > 0) AddBox(box.Outline, InPixels(box.CornerRadius), std::max(1.f, InPixels(box.OutlineWidth)));
+  }
+
+  void operator()(const GradientShape& gradient) {
+    if (IsInSight()) AddWhole(_textures.Get(GradientRecipe{gradient, TextureSizeFor(Size())}), Center(), Size(), {});
+  }
+
+  void operator()(const TextShape& text) {
+    const float em = std::min(Snap(text.Style.Size * _scale.y / kEmStep) * kEmStep, kLargestEm);
+    if (text.Text.empty() || !(em >= 1) || !Shows(text.Ink)) return;
+    const float scale = em / text.Style.Size;
+    const auto texture = _textures.Get(TextRecipe{text.Text, text.Style, _item.Bounds.Width, scale});
+    const Vec2 center = AlignedCenter(_item.Bounds, InnerSize(*texture) / scale, text.Style);
+    const Vec2 stretch = em < kLargestEm ? _scale / _scale.y : _scale / scale;
+    const Vec2 size = InnerSize(*texture) * stretch;
+    if (size.x >= 1) AddWhole(texture, _toWindow.Apply(center), size, text.Ink);
+  }
+
+ private:
+  Vec2 Center() const { return _toWindow.Apply(_item.Bounds.Center()); }
+  Vec2 Size() const { return _item.Bounds.Size() * _scale; }
+  float InPixels(float length) const { return std::max(0.f, Snap(length * std::min(_scale.x, _scale.y))); }
+  bool Shows(Color color) const { return color.A * _item.Alpha >= kLeastAlpha; }
+
+  bool IsInSight() const {
+    const Vec2 size = Snap(Size());
+    return size.x >= 1 && size.y >= 1 && _toWindow.Apply(_item.Bounds).Overlaps(_clip);
+  }
+
+  void AddSprite(SpriteRecipe recipe, Color tint) {
+    if (!_isSquareOn || _isMirrored) return AddWhole(_textures.Get(recipe), Center(), Size(), tint);
+    recipe.QuarterTurns = static_cast<int>(_degrees / kQuarterTurn);
+    const Vec2 size = recipe.QuarterTurns % 2 == 0 ? Size() : Vec2{Size().y, Size().x};
+    Add(Whole(_textures.Get(recipe), Center(), size), tint);
+  }
+
+  /// An upright box is four corners and plain fills between them, so a large one needs no large texture.
+  void AddBox(Color color, float radius, float rim) {
+    if (!Shows(color)) return;
+    if (!_isSquareOn) return AddSprite({{}, TextureSizeFor(Size()), radius, rim}, color);
+    const Rect box = SnapAround(Center(), _toWindow.Apply(_item.Bounds).Size());
+    const float corner = std::min({std::max(radius, rim), std::floor(std::min(box.Width, box.Height) / 2), kLargestEm});
+    if (corner > 0) AddCorners(box, corner, {{}, TextureSizeFor(Vec2{2 * corner}), radius, rim}, color);
+    const float thickness = rim > 0 ? std::min(rim, corner) : corner;
+    const Vec2 between = box.Size() - 2 * corner;
+    for (const float y : {box.Y, box.YMax() - thickness}) Add({.To = {box.X + corner, y, between.x, thickness}}, color);
+    if (rim == 0) return Add({.To = {box.X, box.Y + corner, box.Width, between.y}}, color);
+    for (const float x : {box.X, box.XMax() - thickness}) Add({.To = {x, box.Y + corner, thickness, between.y}}, color);
+  }
+
+  void AddCorners(const Rect& box, float side, const SpriteRecipe& allFour, Color color) {
+    const auto texture = _textures.Get(allFour);
+    const Rect corner{0, 0, side, side};
+    for (const Vec2 which : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+      const Rect from = corner.Moved(which * side + static_cast<float>(texture->Margin));
+      Add({texture, from, corner.Moved(box.Min() + which * (box.Size() - side))}, color);
+    }
+  }
+
+  /// `size` is where the texture's pixels go, its margin left out.
+  static Stamp Whole(const std::shared_ptr<const Texture>& texture, Vec2 center, Vec2 size) {
+    const Vec2 all = texture->Size.AsVec2();
+    return {texture, Rect::FromMinMax({0, 0}, all), SnapAround(center, Snap(size) + all - InnerSize(*texture))};
+  }
+
+  void AddWhole(const std::shared_ptr<const Texture>& texture, Vec2 center, Vec2 size, Color tint) {
+    Stamp stamp = Whole(texture, center, size);
+    stamp.Degrees = _degrees;
+    stamp.IsMirrored = _isMirrored;
+    Add(std::move(stamp), tint);
+  }
+
+  void Add(Stamp stamp, Color tint) {
+    stamp.Tint = ToPixel(tint.WithAlpha(tint.A * _item.Alpha));
+    stamp.Clip = _clip;
+    if (!stamp.To.IsEmpty() && !stamp.Reach().IsEmpty()) _stamps.push_back(std::move(stamp));
+  }
+
+  const DrawItem& _item;
+  Transform2D _toWindow;
+  Rect _clip;
+  TextureCache& _textures;
+  std::vector<Stamp>& _stamps;
+  Vec2 _scale{};
+  float _degrees = 0;
+  bool _isMirrored = false;
+  bool _isSquareOn = true;
+};
+
+bool IsDrawable(const DrawItem& item) {
+  const Rect area = item.ToCanvas.Apply(item.Bounds);
+  return item.Alpha >= kLeastAlpha && std::isfinite(area.X + area.Y + area.Width + area.Height);
+}
+
+}  // namespace
+
+Rect Stamp::Reach() const {
+  constexpr float kFilterReach = 3;
+  if (Degrees == 0) return To.Intersection(Clip);
+  const Rect turned = Transform2D::From(To.Center(), Degrees).Apply(To.Moved(-To.Center()));
+  return SnapEdges(turned.Expanded(kFilterReach)).Intersection(Clip);
+}
+
+std::vector<Stamp> StampsFor(const DrawList& list, PixelSize window, TextureCache& textures) {
+  const Rect everywhere = Rect::FromMinMax({0, 0}, window.AsVec2());
+  const auto toWindow = Transform2D::From(everywhere.Center(), 0, {list.PixelsPerUnit, -list.PixelsPerUnit});
+  std::vector<Stamp> stamps;
+  for (const DrawItem& item : list.Items) {
+    const Rect clip = item.Clip ? SnapEdges(toWindow.Apply(*item.Clip)).Intersection(everywhere) : everywhere;
+    if (IsDrawable(item) && !clip.IsEmpty()) std::visit(ItemStamper(item, toWindow, clip, textures, stamps), item.What);
+  }
+  return stamps;
+}
+
+}  // namespace pelmar

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/drawing/i_text_measurer.h"
+#include "platform/ui/drawing/picture.h"
+#include "platform/ui/drawing/text_layout.h"
+
+namespace pelmar {
+
+/// The game's lettering: Quicksand Bold, and Inter Bold for a line with characters that Quicksand lacks.
+class Typeface final : public ITextMeasurer {
+ public:
+  /// Fonts are opened when they are first needed.
+  Typeface();
+  ~Typeface() override;
+
+  float WidthInEms(std::string_view line) override;
+
+  /// The lines in white at `scale` pixels to the unit, with `Margin` pixels round them for accents and overhangs.
+  Picture Rasterize(const TextLayout& layout, float scale);
+  static int Margin(const TextStyle& style, float scale);
+
+ private:
+  class Font;
+
+  Font& FontFor(std::string_view line);
+
+  std::unique_ptr<Font> _main;
+  std::unique_ptr<Font> _fallback;
+};
+
+}  // namespace pelmar

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/device/graphics/pixel_size.h"
+
+namespace CLI {
+class App;
+}
+
+namespace pelmar {
+
+/// The options that every program with an edition in it takes.
+struct CommandLine {
+  Option<std::filesystem::path> DataFolder;
+  Option<PixelSize> WindowSize;
+
+  /// Adds --data-dir and --size, which fill this in when `app` parses.
+  void AddTo(CLI::App& app);
+};
+
+}  // namespace pelmar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/drawing/sprite.h"
+
+namespace pelmar {
+
+class Shell;
+
+/// A program that runs one edition in a window, and takes --data-dir and --size.
+struct WindowedProgram {
+  /// A switch of the program's own; `IsSet` is written before the edition starts.
+  struct Flag {
+    std::string Name;
+    std::string Help;
+    bool& IsSet;
+  };
+
+  std::string Name;  ///< The command, and its folder among the user's data.
+  std::string Title;
+  Sprite Icon;
+  std::vector<Flag> Flags;
+  std::function<void(Shell&)> StartEdition;
+
+  /// All of `main`. What keeps the program from running is told in one line on standard error.
+  int Run(int argc, const char* const* argv) const;
+};
+
+}  // namespace pelmar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/device/graphics/pixel_size.h"
+#include "platform/device/graphics/sdl_ptr.h"
+#include "platform/device/sdl_subsystem.h"
+#include "platform/runtime/time.h"
+#include "platform/ui/drawing/sprite.h"
+
+namespace pelmar {
+
+/// The program's one window: resizable, and as sharp as the display allows.
+class Window {
+ public:
+  struct Options {
+    std::string Title;
+    Sprite Icon;
+    /// Without one the window is upright and nearly as tall as the display has room for.
+    Option<PixelSize> Size;
+  };
+
+  /// Throws an Error that says so in one line when there is no display.
+  explicit Window(const Options& options);
+
+  /// On the graphics card if there is one and otherwise in software, unless SDL_RENDER_DRIVER chooses.
+  SdlPtr<SDL_Renderer> MakeRenderer();
+
+  PixelSize Size() const;
+  /// Above 1 on a high-density display, where the mouse reports points and not pixels.
+  float PixelsPerPoint() const;
+
+  /// Returns as soon as there is an event, which it leaves in the queue, or when the time is up.
+  static void WaitForEvent(TimeSpan longest);
+  /// Ends such a wait, from any thread.
+  static void Wake();
+
+ private:
+  SdlSubsystem _video;
+  SdlPtr<SDL_Window> _window;
+};
+
+}  // namespace pelmar

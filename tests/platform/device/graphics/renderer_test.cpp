@@ -1,0 +1,131 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "platform/device/graphics/offscreen.h"
+#include "platform/device/graphics/typeface.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/random.h"
+#include "platform/ui/drawing/draw_list.h"
+
+namespace pelmar {
+namespace {
+
+constexpr PixelSize kWindow{200, 200};
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+Rect Centered(float width, float height) { return Rect::FromCenterAndSize({0, 0}, {width, height}); }
+
+/// Red in its top left quarter, and blue elsewhere.
+Sprite Flag() {
+  Picture picture(40, 80, kBlue);
+  for (int y = 0; y < 40; ++y) std::fill_n(&picture.At(0, y), 20, kRed);
+  return Sprite::FromPicture(picture);
+}
+
+/// The rectangle of the pixels that are not black.
+Rect Inked(const Picture& picture) {
+  Rect area;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const auto pixel = Rect::FromMinMax({x, y}, {x + 1, y + 1});
+      if (picture.At(x, y) != kBlack) area = area.IsEmpty() ? pixel : area.Union(pixel);
+    }
+  }
+  return area;
+}
+
+class RendererTest : public testing::Test {
+ protected:
+  Picture Paint(const DrawList& list) {
+    Offscreen screen(kWindow, _typeface);
+    screen.Draw(list);
+    return screen.Snapshot();
+  }
+  Picture Paint(const DrawItem& item) { return Paint(DrawList{.Items = {item}}); }
+
+  Typeface _typeface;
+};
+
+TEST_F(RendererTest, TurnsAndMirrorsSpritesAsTheCanvasDoes) {
+  const Vec2 redSpot{-10, 20};
+  for (const float degrees : {0.f, 30.f, 90.f, 180.f, 270.f}) {
+    for (const Vec2 scale : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1.5f, -1}}) {
+      const auto place = Transform2D::From({10, 20}, degrees, scale);
+      const Picture picture = Paint({SpriteShape{Flag()}, Centered(40, 80), place});
+      const auto redAt = [&](Vec2 spot) { return picture.At(100 + std::lround(spot.x), 100 - std::lround(spot.y)).R; };
+      EXPECT_GT(redAt(place.Apply(redSpot)), 250) << degrees << " " << scale.x;
+      EXPECT_EQ(redAt(place.Apply(-redSpot)), 0) << degrees << " " << scale.x;
+    }
+  }
+}
+
+TEST_F(RendererTest, DrawsBoxesWithSmoothCornersAndNoSeams) {
+  const Picture box = Paint({BoxShape{Color::White().WithAlpha(0.5f), 20, Color::Hex(0xFF0000), 3}, Centered(101, 60)});
+  EXPECT_EQ(Inked(box).Size(), Vec2(101, 60));
+  EXPECT_EQ(box.At(52, 72), kBlack);
+  EXPECT_EQ(box.At(100, 72), kRed);
+  EXPECT_THAT(box.At(61, 71).R, testing::AllOf(testing::Gt(20), testing::Lt(235)));
+  for (int x = 60; x < 140; ++x)
+    for (int y = 80; y < 120; ++y) ASSERT_NEAR(box.At(x, y).G, 128, 2) << x << " " << y;
+}
+
+TEST_F(RendererTest, ScalesAndClipsOnTheCanvas) {
+  const DrawItem item{.What = BoxShape{}, .Bounds = Centered(100, 100), .Clip = Rect{0, 20, 500, 500}};
+  EXPECT_EQ(Inked(Paint(DrawList{.PixelsPerUnit = 0.5f, .Items = {item}})), (Rect{100, 75, 25, 15}));
+}
+
+TEST_F(RendererTest, DrawsTextAsWideAsItWasMeasuredAndWhereItIsAligned) {
+  for (const auto* text : {"HEATH", "ЖЖЖ▷H"}) {
+    for (const float spacing : {0.f, 6.f}) {
+      const TextStyle style{.Size = 30, .Align = HorizontalAlign::Right, .LetterSpacing = spacing};
+      const Rect inked = Inked(Paint({TextShape{text, style}, Centered(180, 100)}));
+      EXPECT_NEAR(inked.Width, LayOutText(text, style, 180, _typeface).Size().x, 5) << text;
+      EXPECT_NEAR(inked.XMax(), 189, 2) << text;
+      EXPECT_NEAR(inked.Center().y, 100, 2) << text;
+    }
+  }
+  EXPECT_NE(Paint({TextShape{"Ж"}}), Paint({TextShape{"Я"}})) << "Both are the box for a missing letter";
+}
+
+TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePixels) {
+  Random random(1);
+  const std::vector<Shape> shapes{SpriteShape{Flag()}, SpriteShape{Sprite::Named("app/pelmar")}, TextShape{"Fives"},
+                                  BoxShape{Color::Hex(0x30C080, 0.6f), 9, Color::White(), 2}, BoxShape{}};
+  DrawList list{.Items = {{GradientShape{Color::Hex(0x1B6B6B), Color::Black()}, Centered(180, 200)}}};
+  Offscreen screen(kWindow, _typeface);
+  for (int frame = 0; frame < 120; ++frame) {
+    const auto anywhere = [&] { return list.Items.begin() + random.Next(1, static_cast<int>(list.Items.size())); };
+    const auto place = Transform2D::From({random.Next(-99, 99), random.Next(-99, 99)}, random.Next(6) * 45.f);
+    if (list.Items.size() > 8 || (frame > 4 && random.Next(3) == 0)) list.Items.erase(anywhere());
+    if (random.Next(3) > 0) list.Items.insert(anywhere(), {shapes[random.Next(5)], Centered(30, 50), place});
+    screen.Draw(list);
+    ASSERT_TRUE(screen.Snapshot() == Paint(list)) << frame;
+    ASSERT_FALSE(screen.Draw(list));
+  }
+}
+
+TEST_F(RendererTest, KeepsItsTexturesWithinBudget) {
+  Offscreen screen(kWindow, _typeface);
+  for (int side = 300; side < 400; ++side) {
+    screen.Draw({.Items = {{GradientShape{}, Rect::FromMinMax({0, 0}, {side, side})}}});
+    ASSERT_LE(screen.TextureBytes(), TextureCache::kBudget);
+  }
+}
+
+TEST_F(RendererTest, SkipsWhatCannotBeDrawnAndNamesAMissingDrawingOnce) {
+  ConsoleRecorder console;
+  const SpriteShape missing{Sprite::Named("no/such")};
+  const DrawList list{.Items = {{missing, Centered(10, 10)},
+                                {missing, Centered(20, 20)},
+                                {SpriteShape{}, Centered(20, 20)},
+                                {BoxShape{}, Centered(NAN, 10)},
+                                {TextShape{"flat"}, Centered(90, 90), Transform2D::From({0, 0}, 0, {0, 1})}}};
+  EXPECT_TRUE(Inked(Paint(list)).IsEmpty());
+  EXPECT_THAT(console.Take(), testing::ElementsAre(ConsoleLine{true, "The drawing \"no/such\" cannot be read"}));
+}
+
+}  // namespace
+}  // namespace pelmar
