@@ -1,0 +1,74 @@
+#include "platform/ui/input/input_router.h"
+
+#include "platform/runtime/errors.h"
+#include "platform/ui/scene/stage.h"
+
+namespace pelmar {
+namespace {
+
+/// The area that was hit if it `answers`, or else the nearest on its object or above it that does.
+TouchArea* Answering(TouchArea* hit, bool (TouchArea::*answers)() const) {
+  if (!hit || (hit->*answers)()) return hit;
+  for (SceneObject* object = &hit->Object(); object; object = object->Parent())
+    for (TouchArea* area : object->GetAll<TouchArea>())
+      if (area->IsActiveAndEnabled() && (area->*answers)()) return area;
+  return nullptr;
+}
+
+}  // namespace
+
+void InputRouter::PushPointer(PointerPhase phase, Vec2 pixel, PointerId id) {
+  _pending.emplace_back([this, phase, id, point = _stage.Canvas().FromWindow(pixel)] {
+    switch (phase) {
+      case PointerPhase::Down:
+        return OnDown(id, point);
+      case PointerPhase::Move:
+        return OnMove(id, point);
+      case PointerPhase::Up:
+        return OnUp(id, point);
+    }
+  });
+}
+
+void InputRouter::CancelPointers() {
+  _pending.emplace_back([this] {
+    for (auto& [id, press] : std::exchange(_presses, {})) press.Cancel();
+  });
+}
+
+void InputRouter::TypeText(std::string text) {
+  _pending.emplace_back([this, text = std::move(text)] { TextTyped.Raise(text); });
+}
+
+void InputRouter::PressKey(EditKey key) {
+  _pending.emplace_back([this, key] { KeyPressed.Raise(key); });
+}
+
+TouchArea* InputRouter::TapTargetAt(Vec2 point) {
+  return Answering(_stage.Composed().AreaAt(point), &TouchArea::TakesTaps);
+}
+
+void InputRouter::Dispatch() {
+  for (const auto& handle : std::exchange(_pending, {})) RunReportingErrors(handle);
+}
+
+void InputRouter::OnDown(PointerId id, Vec2 point) {
+  // A pointer that goes down twice was lifted where the window could not see it.
+  if (auto lost = _presses.extract(id)) lost.mapped().Cancel();
+  if (IsPointerDown() && !_isMultiTouchEnabled) return;
+  TouchArea* hit = _stage.Composed().AreaAt(point);
+  TouchArea* tapArea = Answering(hit, &TouchArea::TakesTaps);
+  _presses.try_emplace(id, point, tapArea, Answering(hit, &TouchArea::TakesDrags));
+  Pressed.Raise(tapArea);
+}
+
+void InputRouter::OnMove(PointerId id, Vec2 point) {
+  if (const auto press = _presses.find(id); press != _presses.end()) press->second.Move(point);
+}
+
+void InputRouter::OnUp(PointerId id, Vec2 point) {
+  OnMove(id, point);
+  if (auto press = _presses.extract(id)) press.mapped().Lift(TapTargetAt(point));
+}
+
+}  // namespace pelmar

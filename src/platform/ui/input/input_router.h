@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/event.h"
+#include "platform/ui/input/press.h"
+
+namespace pelmar {
+
+class Stage;
+
+enum class PointerPhase { Down, Move, Up };
+enum class EditKey { Backspace, Enter };
+
+/// Takes what the player does to the window, and hands it to the scene in the same order at the next frame's start.
+class InputRouter {
+ public:
+  using PointerId = std::int64_t;
+
+  explicit InputRouter(Stage& stage) : _stage(stage) {}
+
+  /// For whatever has the keyboard. `Pressed` names the area that the press would tap, or null.
+  Event<const std::string&> TextTyped;
+  Event<EditKey> KeyPressed;
+  Event<const TouchArea*> Pressed;
+
+  /// `pixel` is in the window, from its top left.
+  void PushPointer(PointerPhase phase, Vec2 pixel, PointerId id = 0);
+  /// The pointers are lost: drags end and nothing is tapped.
+  void CancelPointers();
+  void TypeText(std::string text);
+  void PressKey(EditKey key);
+
+  bool IsPointerDown() const { return !_presses.empty(); }
+
+  /// Off at first: while one pointer is down, the others are ignored.
+  bool IsMultiTouchEnabled() const { return _isMultiTouchEnabled; }
+  void SetMultiTouchEnabled(bool enabled) { _isMultiTouchEnabled = enabled; }
+
+  /// The area that a tap at a point of the canvas would reach, or null.
+  TouchArea* TapTargetAt(Vec2 point);
+
+ private:
+  friend class Stage;
+
+  void Dispatch();
+  void OnDown(PointerId id, Vec2 point);
+  void OnMove(PointerId id, Vec2 point);
+  void OnUp(PointerId id, Vec2 point);
+
+  Stage& _stage;
+  std::vector<std::function<void()>> _pending;
+  std::map<PointerId, Press> _presses;
+  bool _isMultiTouchEnabled = false;
+};
+
+}  // namespace pelmar

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/ui/drawing/geometry.h"
+#include "platform/ui/scene/component.h"
+
+namespace pelmar {
+
+/// A pointer's state, on the canvas.
+struct PointerEvent {
+  Vec2 Position{0, 0};
+  Vec2 Delta{0, 0};  ///< Since the last event of the same press.
+  Vec2 PressPosition{0, 0};
+  bool IsCancelled = false;  ///< The pointer was lost rather than lifted.
+};
+
+/// Which gestures an area answers. The others go to the nearest area on its object or above it that answers them.
+enum class Gestures { None, Taps, Drags, TapsAndDrags };
+
+/// Catches the pointer over its object's rectangle, and shields whatever lies behind. Nothing else does: pictures and
+/// text let touches through. Disabling it, or making it transparent, lets them through again.
+class TouchArea : public Component {
+ public:
+  explicit TouchArea(Gestures gestures = Gestures::None) : _gestures(gestures) {}
+
+  bool TakesTaps() const { return _gestures == Gestures::Taps || _gestures == Gestures::TapsAndDrags; }
+  bool TakesDrags() const { return _gestures == Gestures::Drags || _gestures == Gestures::TapsAndDrags; }
+
+  /// Reaches both the area that would get the tap and the one that would get the drag.
+  virtual void OnPointerDown(const PointerEvent&) {}
+  /// Follows every `OnPointerDown`: the pointer was lifted or lost, or began a drag that is not this area's.
+  virtual void OnPointerUp(const PointerEvent&) {}
+  virtual void OnTap(const PointerEvent&) {}
+  virtual void OnBeginDrag(const PointerEvent&) {}
+  /// For the move that began the drag, for every later move, and once more without movement when the pointer lifts.
+  virtual void OnDrag(const PointerEvent&) {}
+  /// Follows every `OnBeginDrag`, even if the area has been disabled since.
+  virtual void OnEndDrag(const PointerEvent&) {}
+
+ protected:
+  void Compose(Composition& composition, const Appearance& appearance) override;
+
+ private:
+  Gestures _gestures;
+};
+
+}  // namespace pelmar
