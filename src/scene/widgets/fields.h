@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/controls/text_input.h"
+#include "scene/widgets/buttons.h"
+
+namespace pelmar {
+
+// Places to type in, and lists longer than the screen.
+
+TextInput& TextField(SceneObject& parent, std::string name, std::string placeholder,
+                     const Place& place = kControlPlace);
+
+/// Gives a column that scrolls inside `place`, and is cut off at its edges. The frame is the column's parent.
+SceneObject& ScrollList(SceneObject& parent, const Place& place, float spacing = Theme::kGap);
+
+}  // namespace pelmar

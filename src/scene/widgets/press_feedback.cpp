@@ -1,0 +1,36 @@
+#include "scene/widgets/press_feedback.h"
+
+#include "platform/ui/scene/scene_object.h"
+#include "platform/ui/visuals/alpha_group.h"
+#include "scene/widgets/theme.h"
+
+namespace pelmar {
+namespace {
+
+constexpr Vec2 kSink{0, -9};
+constexpr float kPressedScale = 0.9f;
+constexpr float kDisabledAlpha = 0.4f;
+
+}  // namespace
+
+void SinkWhilePressed(Control& control, SceneObject& top) {
+  control.Keep(control.PressedChanged.Subscribe(
+      [&top, rest = top.AnchoredPosition()](bool pressed) { top.SetAnchoredPosition(pressed ? rest + kSink : rest); }));
+}
+
+void ShrinkWhilePressed(Control& control, SceneObject& face) {
+  control.Keep(control.PressedChanged.Subscribe([&face](bool pressed) { face.SetScale(pressed ? kPressedScale : 1); }));
+}
+
+void LightWhilePressed(Control& control, Panel& ground) {
+  control.Keep(control.PressedChanged.Subscribe(
+      [&ground, rest = ground.GetColor()](bool pressed) { ground.SetColor(pressed ? Theme::kPressedGlass : rest); }));
+}
+
+void DimWhileDisabled(Control& control, SceneObject& face) {
+  auto& group = face.GetOrAdd<AlphaGroup>();
+  control.Keep(
+      control.InteractableChanged.Subscribe([&group](bool usable) { group.SetAlpha(usable ? 1 : kDisabledAlpha); }));
+}
+
+}  // namespace pelmar

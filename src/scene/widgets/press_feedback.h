@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/controls/control.h"
+#include "platform/ui/visuals/panel.h"
+
+namespace pelmar {
+
+// How a control answers the finger: in the frame of the press, with no easing to wait for.
+
+/// The top of a raised plate goes down onto its edge.
+void SinkWhilePressed(Control& control, SceneObject& top);
+void ShrinkWhilePressed(Control& control, SceneObject& face);
+void LightWhilePressed(Control& control, Panel& ground);
+
+/// Fades the face of a control that cannot be used.
+void DimWhileDisabled(Control& control, SceneObject& face);
+
+}  // namespace pelmar
