@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "core/records/match.h"
+
+namespace pelmar::MatchShare {
+
+/// The sentence that the host shares for a finished match. Nothing when there is nothing to tell.
+Option<std::string> GetShareMessage(const Option<MatchPtr>& match);
+
+}  // namespace pelmar::MatchShare
