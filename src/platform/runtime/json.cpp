@@ -81,8 +81,8 @@ T ReadInteger(const Json& value) {
 
 }  // namespace
 
-Json ParseJson(std::string_view text) {
-  Require(text.size() <= JsonLimits::kBytes, "bytes");
+Json ParseJson(std::string_view text, std::size_t mostBytes) {
+  Require(text.size() <= mostBytes, "bytes");
   // The library would take a zero byte for the end of the text.
   if (text.find('\0') != std::string_view::npos) throw FormatError("The text holds a zero byte");
   LimitCheck check;

@@ -24,7 +24,7 @@ inline constexpr std::size_t kValues = 20'000;
 }  // namespace JsonLimits
 
 /// The one reader of all outside text. Raises a FormatError for what is not JSON, not UTF-8 or over a limit.
-Json ParseJson(std::string_view text);
+Json ParseJson(std::string_view text, std::size_t mostBytes = JsonLimits::kBytes);
 
 /// Compact text. Bytes that are not UTF-8 are written as the replacement character.
 std::string DumpJson(const Json& value);

@@ -1,0 +1,61 @@
+#include "platform/device/shell/window_loop.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/device/shell/shell.h"
+#include "platform/device/window/window.h"
+#include "platform/runtime/system_clock.h"
+
+namespace pelmar {
+
+WindowLoop::WindowLoop(Window& window, Shell& shell)
+    : _shell(shell),
+      _renderer(window.MakeRenderer(), shell.Typeface()),
+      _events(window, _renderer, shell.Stage()),
+      _lastStep(SystemClock::Monotonic()),
+      _frameDue(_lastStep) {
+  _shell.Loop().SetWakeUp(Window::Wake);
+}
+
+WindowLoop::~WindowLoop() { _shell.Loop().SetWakeUp(nullptr); }
+
+void WindowLoop::Run() {
+  for (;;) {
+    const bool hasChanged = RunFrame();
+    if (_events.IsCloseRequested() || _shell.HasHostLeft()) return _shell.WindDown();
+    AwaitNextFrame();
+    if (!hasChanged) Sleep();
+  }
+}
+
+bool WindowLoop::RunFrame() {
+  const bool isExposed = _events.Deliver();
+  StepTo(SystemClock::Monotonic());
+  const bool hasChanged = _shell.Stage().Compose();
+  if (hasChanged || isExposed) _renderer.Draw(_shell.Stage().Drawing());
+  return hasChanged;
+}
+
+void WindowLoop::StepTo(TimeSpan moment) {
+  const DateTime utc = SystemClock::UtcNow() - (SystemClock::Monotonic() - moment);
+  _shell.Loop().Step(moment - std::exchange(_lastStep, moment), utc);
+}
+
+void WindowLoop::AwaitNextFrame() {
+  const TimeSpan now = SystemClock::Monotonic();
+  _frameDue = std::max(_frameDue + FrameLength(), now);
+  std::this_thread::sleep_for(_frameDue - now);
+}
+
+void WindowLoop::Sleep() {
+  Window::WaitForEvent(_lastStep + _shell.Loop().IdleTime() - SystemClock::Monotonic());
+  _frameDue = SystemClock::Monotonic();
+  // The slept time gets a step of its own, so that what the waking frame sets in motion does not jump.
+  const TimeSpan frameStart = _frameDue - FrameLength();
+  if (frameStart - _lastStep >= FrameLength()) StepTo(frameStart);
+}
+
+TimeSpan WindowLoop::FrameLength() const { return TimeSpan(1s) / std::max(1, _shell.Loop().TargetFrameRate()); }
+
+}  // namespace pelmar

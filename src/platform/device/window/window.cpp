@@ -1,0 +1,112 @@
+#include "platform/device/window/window.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include <SDL.h>
+
+#include "platform/device/graphics/sprite_raster.h"
+#include "platform/ui/scene/canvas.h"
+
+namespace pelmar {
+namespace {
+
+constexpr PixelSize kIconSize{128, 128};
+constexpr PixelSize kLeastSize{180, 320};
+constexpr int kAssumedDisplayHeight = 900;
+
+/// The rest is left for the title bar.
+constexpr float kShareOfDisplayHeight = 0.92f;
+
+bool IsSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+/// Without a card OpenGL still loads, as a slow emulation that costs more memory than the whole game.
+bool HasGraphicsCard() {
+  constexpr std::array kDevices{"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/nvidia0", "/dev/dxg"};
+  std::error_code ignored;
+  return std::ranges::any_of(kDevices, [&](const char* device) { return std::filesystem::exists(device, ignored); });
+}
+
+void ChooseRenderDriver() {
+  if (!HasGraphicsCard()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool isSoftware = driver && SDL_strcasecmp(driver, "software") == 0;
+  // Wayland has no way to show pixels but through OpenGL.
+  if (isSoftware && IsSet("DISPLAY")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+[[noreturn]] void ThrowNoDisplay() { throw Error("There is no display to open a window on; check DISPLAY."); }
+
+/// Left to itself, SDL settles for a window that nobody can see.
+void ChooseVideoDriver() {
+  if (IsSet("SDL_VIDEODRIVER")) return;
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) ThrowNoDisplay();
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+}
+
+/// SDL reads its hints when it starts, and lets the environment overrule them.
+std::uint32_t PrepareVideo() {
+  ChooseVideoDriver();
+  ChooseRenderDriver();
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  return SDL_INIT_VIDEO;
+}
+
+PixelSize FittedToDisplay() {
+  SDL_Rect usable{.h = kAssumedDisplayHeight};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const Vec2 size =
+      Canvas::kReferenceSize * (static_cast<float>(usable.h) * kShareOfDisplayHeight / Canvas::kReferenceSize.y);
+  return {static_cast<int>(size.x) + 1, static_cast<int>(size.y)};
+}
+
+}  // namespace
+
+Window::Window(const Options& options) : _video(PrepareVideo()) {
+  if (!_video.IsStarted()) ThrowNoDisplay();
+  const PixelSize size = options.Size.GetOrElse(FittedToDisplay);
+  _window = Own(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
+                                 size.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+                "open a window");
+  SDL_SetWindowMinimumSize(_window.get(), std::min(kLeastSize.Width, size.Width),
+                           std::min(kLeastSize.Height, size.Height));
+  SDL_SetWindowIcon(_window.get(), SurfaceOver(SpriteRasterizer().Rasterize(options.Icon, kIconSize)).get());
+}
+
+SdlPtr<SDL_Renderer> Window::MakeRenderer() {
+  // Only now, since choosing OpenGL makes the window afresh.
+  SDL_Renderer* renderer = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE);
+  SDL_ShowWindow(_window.get());
+  return Own(renderer, "make a renderer");
+}
+
+PixelSize Window::Size() const {
+  PixelSize size;
+  SDL_GetWindowSizeInPixels(_window.get(), &size.Width, &size.Height);
+  return size;
+}
+
+float Window::PixelsPerPoint() const {
+  int points = 0;
+  SDL_GetWindowSize(_window.get(), &points, nullptr);
+  return static_cast<float>(Size().Width) / static_cast<float>(std::max(points, 1));
+}
+
+void Window::WaitForEvent(TimeSpan longest) {
+  if (longest <= TimeSpan::zero()) return;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(longest).count()));
+}
+
+void Window::Wake() {
+  SDL_Event event{.type = SDL_USEREVENT};
+  SDL_PushEvent(&event);
+}
+
+}  // namespace pelmar

@@ -1,0 +1,84 @@
+#include "platform/device/window/window_events.h"
+
+#include <SDL.h>
+
+#include "platform/device/graphics/renderer.h"
+#include "platform/device/window/window.h"
+#include "platform/ui/scene/stage.h"
+
+namespace pelmar {
+
+bool WindowEvents::Deliver() {
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) Deliver(event);
+  return std::exchange(_needsRedraw, false);
+}
+
+// SDL reports the first finger on a touch screen as the mouse, and the game wants no second one.
+void WindowEvents::Deliver(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return DeliverPointer(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up, event.button.x,
+                            event.button.y);
+    case SDL_MOUSEMOTION:
+      if (event.motion.state & SDL_BUTTON_LMASK) DeliverPointer(PointerPhase::Move, event.motion.x, event.motion.y);
+      return;
+    case SDL_TEXTINPUT:
+      return _stage.Input().TypeText(event.text.text);
+    case SDL_KEYDOWN:
+      return DeliverKey(event.key.keysym.sym);
+    case SDL_WINDOWEVENT:
+      return DeliverWindowEvent(event.window);
+    case SDL_RENDER_DEVICE_RESET:
+      _renderer.ForgetTextures();
+      return Redraw();
+    case SDL_QUIT:
+      _isCloseRequested = true;
+      return;
+    default:
+      return;
+  }
+}
+
+void WindowEvents::DeliverWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      _stage.Canvas().SetWindowSize(_window.Size().AsVec2());
+      return Redraw();
+    case SDL_WINDOWEVENT_EXPOSED:
+      return Redraw();
+    case SDL_WINDOWEVENT_LEAVE:
+      return _stage.Input().CancelPointers();
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return _stage.SetAppFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return SetMinimized(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return SetMinimized(false);
+    default:
+      return;
+  }
+}
+
+void WindowEvents::DeliverKey(int key) {
+  if (key == SDLK_BACKSPACE) _stage.Input().PressKey(EditKey::Backspace);
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) _stage.Input().PressKey(EditKey::Enter);
+}
+
+void WindowEvents::DeliverPointer(PointerPhase phase, int x, int y) {
+  _stage.Input().PushPointer(phase, Vec2{x, y} * _window.PixelsPerPoint());
+}
+
+void WindowEvents::SetMinimized(bool minimized) {
+  if (std::exchange(_isMinimized, minimized) != minimized) _stage.SetAppPaused(minimized);
+}
+
+void WindowEvents::Redraw() {
+  _renderer.Invalidate();
+  _needsRedraw = true;
+}
+
+}  // namespace pelmar

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "player/child_process.h"
+
+namespace pelmar {
+
+/// The `pelmar-driver` of this build, running as a process of its own: for two players at once, or to be killed.
+class DriverProcess {
+ public:
+  /// `more` is the rest of the command line, such as {"--size", "768x1024"}.
+  DriverProcess(const std::string& edition, const std::string& dataFolder, int seed,
+                std::vector<std::string> more = {});
+
+  /// Throws an Error if the driver has died.
+  std::string Answer(const std::string& command);
+
+  /// Ends its input, and gives its exit status.
+  int Finish() { return _process.Finish(); }
+  void Kill();
+
+ private:
+  ChildProcess _process;
+};
+
+}  // namespace pelmar
