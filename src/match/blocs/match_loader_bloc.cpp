@@ -1,0 +1,202 @@
+#include "match/blocs/match_loader_bloc.h"
+
+#include <fmt/format.h>
+
+#include "core/app_state_logger.h"
+#include "core/records/local_user.h"
+#include "core/remote.h"
+#include "core/timing.h"
+#include "match/blocs/match_bloc.h"
+#include "match/forms/match_conversion.h"
+#include "match/match_extensions.h"
+#include "match/match_updater.h"
+#include "match/repository/i_match_repository.h"
+
+namespace pelmar {
+namespace {
+
+const TopicMessageMatch& Required(const Option<TopicMessageMultiplayerMatch>& fetched, const std::string& matchUuid) {
+  if (!fetched) throw Error("Match fetch failed " + matchUuid);
+  return *fetched;
+}
+
+std::string UuidOrNone(const WithMatchUuid* holder) { return holder ? holder->MatchUuid : AppStateLogger::None; }
+
+}  // namespace
+
+MatchLoaderBloc::MatchLoaderBloc(LocalUser& localUser, MatchBloc& matchBloc, MatchUpdater& matchUpdater,
+                                 IMatchRepository& matchRepository, AppStateLogger& asl)
+    : Bloc(NotLoaded{}),
+      _localUser(localUser),
+      _matchBloc(matchBloc),
+      _matchUpdater(matchUpdater),
+      _matchRepository(matchRepository),
+      _asl(asl) {}
+
+std::string MatchLoaderBloc::GetMatchUuid(const State& state) { return UuidOrNone(As<MatchUuidState>(state)); }
+
+std::string MatchLoaderBloc::GetMatchUuid(const Event& event) { return UuidOrNone(As<MatchUuidEvent>(event)); }
+
+Option<MatchLoaderBloc::State> MatchLoaderBloc::MapEventToState(const Event& event) {
+  // clang-format off
+  return Visit(event, CurrentState(),
+      [&](const ShowAI& show, const NotLoaded&)              { return ShowAIMatch(show.TMMatch); },
+      [&](const ShowAI&, const Loading&)                     { return Stay(); },
+      [&](const ShowAI& show, const Loaded&)                 { return SwitchAIMatch(show.TMMatch); },
+      [&](const ShowMultiplayer& show, const NotLoaded&)     { return ShowMultiplayerMatch(show.MatchUuid); },
+      [&](const ShowMultiplayer&, const Loading&)            { return Stay(); },
+      [&](const SwitchCasual&, const Switching&)             { return Stay(); },
+      [&](const SwitchCasual& to, const Loaded&)             { return SwitchCasualMatch(to.MatchUuid); },
+      [&](const SwitchAI&, const Switching&)                 { return Stay(); },
+      [&](const SwitchAI& to, const Loaded&)                 { return SwitchAIMatch(to.TMMatch); },
+      [&](const ReloadMatch&, const Loaded&)                 { return ReloadCurrentMatch(); },
+      [&](const ReloadMatch&, const Error& failed)           { return ReloadMatchUuid(failed.MatchUuid); },
+      [&](const LoadComplete&, const Loading&)               { return Become<Loaded>(); },
+      [&](const LoadComplete&, const Switching&)             { return Become<Loaded>(); },
+      [&](const Unload&, const Loaded&)                      { return UnloadMatch(); },
+      [&](const Unload&, const Error&)                       { return UnloadMatch(); },
+      [&](const Unload&, const auto&)                        { return Stay(); },
+      [&](const LoadFailed& failure, const MatchUuidState& at) { return OnLoadFailed(at, failure); },
+      [&](const LoadFailed&, const auto&)                    { return Stay(); },
+      [&](const auto&, const auto&)                          { return InvalidTransition(event); });
+  // clang-format on
+}
+
+template <class Next>
+Option<MatchLoaderBloc::State> MatchLoaderBloc::Begin(Next next, const char* name, Task<> load) {
+  _tasks.Start(Supervise(name, next.MatchUuid, std::move(load)));
+  return State(std::move(next));
+}
+
+Task<> MatchLoaderBloc::Supervise(const char* name, std::string matchUuid, Task<> load) {
+  try {
+    co_await load;
+  } catch (const std::exception& error) {
+    Remote::Log(*this, name, ExceptionExtensions::Log(error));
+    PushEvent(LoadFailed(std::current_exception(), matchUuid));
+  }
+}
+
+Option<MatchLoaderBloc::State> MatchLoaderBloc::ShowAIMatch(const TopicMessageAIMatch& form) {
+  return Begin(Loading(form.Uuid), "ShowAIMatch", ShowAIMatchAsync(form));
+}
+
+Task<> MatchLoaderBloc::ShowAIMatchAsync(TopicMessageAIMatch form) {
+  auto frame = NextFrame();
+  co_await frame;
+  LoadMatch(form);
+}
+
+Option<MatchLoaderBloc::State> MatchLoaderBloc::ShowMultiplayerMatch(const std::string& matchUuid) {
+  return Begin(Loading(matchUuid), "ShowMultiplayerMatch", ShowMultiplayerMatchAsync(matchUuid));
+}
+
+Task<> MatchLoaderBloc::ShowMultiplayerMatchAsync(std::string matchUuid) {
+  _asl.Log("MLB: ShowMP: Start");
+  auto frame = NextFrame();
+  co_await frame;
+  if (!ValidateLoadMatch(matchUuid)) co_return;
+  _asl.Log("MLB: ShowMP: Game Scene Loaded");
+
+  auto fetch = _matchRepository.FetchMultiplayerMatch(matchUuid);
+  const auto fetched = co_await fetch;
+  if (!ValidateLoadMatch(matchUuid)) co_return;
+  _asl.Log("MLB: ShowMP: Match Fetched");
+  LoadMatch(Required(fetched, matchUuid));
+}
+
+Option<MatchLoaderBloc::State> MatchLoaderBloc::SwitchAIMatch(const TopicMessageAIMatch& form) {
+  if (!MatchExtensions::IsType(_matchBloc.CurrentMatch(), MatchType::AI)) return Stay();
+  return Begin(Switching(form.Uuid), "SwitchAIMatch", SwitchAIMatchAsync(form));
+}
+
+Task<> MatchLoaderBloc::SwitchAIMatchAsync(TopicMessageAIMatch form) {
+  auto frame = NextFrame();
+  co_await frame;
+  auto cushion = ClearMatchAndLetTheSceneSettle();
+  co_await cushion;
+  LoadMatch(form);
+}
+
+Option<MatchLoaderBloc::State> MatchLoaderBloc::SwitchCasualMatch(const std::string& matchUuid) {
+  return MatchExtensions::IsType(_matchBloc.CurrentMatch(), MatchType::Casual) ? ReloadMatchUuid(matchUuid) : Stay();
+}
+
+Option<MatchLoaderBloc::State> MatchLoaderBloc::ReloadCurrentMatch() {
+  const auto match = _matchBloc.CurrentMatch();
+  return match ? ReloadMatchUuid((*match)->Uuid) : Stay();
+}
+
+Option<MatchLoaderBloc::State> MatchLoaderBloc::ReloadMatchUuid(const std::string& matchUuid) {
+  return Begin(Switching(matchUuid), "ReloadMatchUuid", ReloadMatchUuidAsync(matchUuid));
+}
+
+Task<> MatchLoaderBloc::ReloadMatchUuidAsync(std::string matchUuid) {
+  auto frame = NextFrame();
+  co_await frame;
+  auto fetch = _matchRepository.FetchMultiplayerMatch(matchUuid);
+  const auto fetched = co_await fetch;
+  const auto& form = Required(fetched, matchUuid);
+  if (!ValidateLoadMatch(matchUuid)) co_return;
+
+  auto cushion = ClearMatchAndLetTheSceneSettle();
+  co_await cushion;
+  LoadMatch(form);
+}
+
+Task<> MatchLoaderBloc::ClearMatchAndLetTheSceneSettle() {
+  _matchUpdater.ClearMatch();
+  return DelayRealtime(Timing::SwitchMatchCushion);
+}
+
+Option<MatchLoaderBloc::State> MatchLoaderBloc::UnloadMatch() {
+  _matchUpdater.ClearMatch();
+  return Become<NotLoaded>();
+}
+
+Option<MatchLoaderBloc::State> MatchLoaderBloc::OnLoadFailed(const MatchUuidState& state,
+                                                             const LoadFailed& loadFailed) const {
+  if (loadFailed.MatchUuid != state.MatchUuid) return Stay();
+  Remote::Log(*this, "OnLoadFailed",
+              fmt::format("state:{0} match_uuid:{1} exc:{2}", FullName(HeldType(CurrentState())), state.MatchUuid,
+                          ExceptionExtensions::Log(loadFailed.Exception)));
+  return Become<Error>(state.MatchUuid, loadFailed.Exception);
+}
+
+void MatchLoaderBloc::LoadMatch(const TopicMessageMatch& form) {
+  _asl.Log("MLB: LoadMatch " + form.Uuid);
+  if (!ValidateLoadMatch(form.Uuid)) {
+    return _asl.Log(fmt::format("MLB: LoadMatch Not Valid TM:{0} State:{1} ({2})", form.Uuid,
+                                GetMatchUuid(CurrentState()), FullName(HeldType(CurrentState()))));
+  }
+  _matchUpdater.LoadNewMatch(*MatchConversion::ToMatchTurn(form, _localUser.Uuid()));
+  _tasks.Start(ListenForMatchLoaded(form.Uuid));
+}
+
+bool MatchLoaderBloc::ValidateLoadMatch(const std::string& matchUuid) const {
+  const auto& state = CurrentState();
+  return (Is<Loading>(state) || Is<Switching>(state)) && GetMatchUuid(state) == matchUuid;
+}
+
+Task<> MatchLoaderBloc::ListenForMatchLoaded(std::string matchUuid) {
+  const auto holdsIt = [this, matchUuid](const MatchBloc::MatchState& held) {
+    return held.Match->Uuid == matchUuid && ValidateLoadMatch(matchUuid);
+  };
+  auto taken = _matchBloc.When<MatchBloc::MatchState>().Where(holdsIt).First(Timing::LoadMatchTimeout, Clock::Unscaled);
+  try {
+    co_await taken;
+  } catch (const std::exception&) {
+    co_return OnMatchNotTaken(matchUuid, std::current_exception());
+  }
+  _asl.Log("MLB: MatchLoaded " + matchUuid);
+  PushEvent(LoadComplete{});
+}
+
+void MatchLoaderBloc::OnMatchNotTaken(const std::string& matchUuid, const std::exception_ptr& error) {
+  Remote::Log(*this, "ListenForMatchLoaded",
+              fmt::format("Orig: {0} State:{1} MatchBloc:{2} {3}", matchUuid, GetMatchUuid(CurrentState()),
+                          MatchBloc::GetMatchUuid(_matchBloc.CurrentState()), ExceptionExtensions::Log(error)));
+  PushEvent(LoadFailed(error, matchUuid));
+}
+
+}  // namespace pelmar

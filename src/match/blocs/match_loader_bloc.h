@@ -1,0 +1,124 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "core/bloc.h"
+#include "match/blocs/with_match_uuid.h"
+#include "match/forms/topic_message_ai_match.h"
+#include "platform/runtime/task.h"
+
+namespace pelmar {
+
+class AppStateLogger;
+class IMatchRepository;
+class LocalUser;
+class MatchBloc;
+class MatchUpdater;
+
+struct MatchLoaderBlocTypes {
+  struct NotLoaded {};
+  struct Loaded {};
+  struct MatchUuidState : WithMatchUuid {
+    using WithMatchUuid::WithMatchUuid;
+  };
+  struct Loading : MatchUuidState {
+    using MatchUuidState::MatchUuidState;
+  };
+  /// The loaded match is being replaced by, or loaded again as, this one.
+  struct Switching : MatchUuidState {
+    using MatchUuidState::MatchUuidState;
+  };
+  struct Error : MatchUuidState {
+    Error(std::string matchUuid, std::exception_ptr exception)
+        : MatchUuidState(std::move(matchUuid)), Exception(std::move(exception)) {}
+    std::exception_ptr Exception;
+  };
+  using State = std::variant<NotLoaded, Loading, Switching, Loaded, Error>;
+
+  struct Unload {};
+  struct ReloadMatch {};
+  struct LoadComplete {};
+  struct ShowAI {
+    TopicMessageAIMatch TMMatch;
+  };
+  struct SwitchAI {
+    TopicMessageAIMatch TMMatch;
+  };
+  struct MatchUuidEvent : WithMatchUuid {
+    using WithMatchUuid::WithMatchUuid;
+  };
+  struct ShowMultiplayer : MatchUuidEvent {
+    using MatchUuidEvent::MatchUuidEvent;
+  };
+  struct ShowCasual : ShowMultiplayer {
+    using ShowMultiplayer::ShowMultiplayer;
+  };
+  struct ShowBlitz : ShowMultiplayer {
+    using ShowMultiplayer::ShowMultiplayer;
+  };
+  struct SwitchCasual : MatchUuidEvent {
+    using MatchUuidEvent::MatchUuidEvent;
+  };
+  struct LoadFailed : MatchUuidEvent {
+    LoadFailed(std::exception_ptr exception, std::string matchUuid)
+        : MatchUuidEvent(std::move(matchUuid)), Exception(std::move(exception)) {}
+    std::exception_ptr Exception;
+  };
+  using Event = std::variant<Unload, ShowAI, ShowCasual, ShowBlitz, SwitchCasual, SwitchAI, ReloadMatch, LoadComplete,
+                             LoadFailed>;
+};
+
+/// Loads, switches, reloads and unloads the match on screen. `Loaded` is the sign that its game may be built.
+class MatchLoaderBloc : public MatchLoaderBlocTypes,
+                        public Bloc<MatchLoaderBlocTypes::State, MatchLoaderBlocTypes::Event> {
+ public:
+  MatchLoaderBloc(LocalUser& localUser, MatchBloc& matchBloc, MatchUpdater& matchUpdater,
+                  IMatchRepository& matchRepository, AppStateLogger& asl);
+
+  /// For logs: "None" when the state or event carries no uuid.
+  static std::string GetMatchUuid(const State& state);
+  static std::string GetMatchUuid(const Event& event);
+
+ protected:
+  Option<State> MapEventToState(const Event& event) override;
+
+ private:
+  Option<State> ShowAIMatch(const TopicMessageAIMatch& form);
+  Option<State> ShowMultiplayerMatch(const std::string& matchUuid);
+  Option<State> SwitchAIMatch(const TopicMessageAIMatch& form);
+  Option<State> SwitchCasualMatch(const std::string& matchUuid);
+  Option<State> ReloadCurrentMatch();
+  Option<State> ReloadMatchUuid(const std::string& matchUuid);
+  Option<State> UnloadMatch();
+  Option<State> OnLoadFailed(const MatchUuidState& state, const LoadFailed& loadFailed) const;
+
+  // Each first waits a frame, so that the state which its transition gives is in place when it goes on.
+  Task<> ShowAIMatchAsync(TopicMessageAIMatch form);
+  Task<> ShowMultiplayerMatchAsync(std::string matchUuid);
+  Task<> SwitchAIMatchAsync(TopicMessageAIMatch form);
+  Task<> ReloadMatchUuidAsync(std::string matchUuid);
+
+  /// Enters `next` and sees `load` through: its failure is logged under `name` and pushed as `LoadFailed`.
+  template <class Next>
+  Option<State> Begin(Next next, const char* name, Task<> load);
+  Task<> Supervise(const char* name, std::string matchUuid, Task<> load);
+
+  Task<> ClearMatchAndLetTheSceneSettle();
+  void LoadMatch(const TopicMessageMatch& form);
+  /// False for a load that has been overtaken, which must then leave the blocs alone.
+  bool ValidateLoadMatch(const std::string& matchUuid) const;
+  Task<> ListenForMatchLoaded(std::string matchUuid);
+  void OnMatchNotTaken(const std::string& matchUuid, const std::exception_ptr& error);
+
+  LocalUser& _localUser;
+  MatchBloc& _matchBloc;
+  MatchUpdater& _matchUpdater;
+  IMatchRepository& _matchRepository;
+  AppStateLogger& _asl;
+  TaskScope _tasks;
+};
+
+}  // namespace pelmar

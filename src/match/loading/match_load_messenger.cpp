@@ -1,0 +1,106 @@
+#include "match/loading/match_load_messenger.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "core/exception_extensions.h"
+#include "core/host/i_topic_message_bus.h"
+#include "core/records/local_user.h"
+#include "match/actions/game_ui_repository.h"
+#include "match/blocs/match_bloc.h"
+#include "match/match_extensions.h"
+
+namespace pelmar {
+namespace {
+
+using Loader = MatchLoaderBloc;
+
+constexpr TimeSpan kSuccessReplyDelay = 200ms;
+
+TopicMessageAIMatch AIMatchOf(const TopicMessage& tm) {
+  auto form = tm.GetDataAs<TopicMessageAIMatch>();
+  if (!form || form->Uuid.empty()) throw FormatError("Invalid AI Match format in " + tm.Key());
+  return std::move(*form);
+}
+
+}  // namespace
+
+MatchLoadMessenger::MatchLoadMessenger(ITopicMessageBus& tmb, MatchLoaderBloc& matchLoaderBloc, MatchBloc& matchBloc,
+                                       GameUIRepository& gameUIRepository, LocalUser& localUser)
+    : _tmb(tmb),
+      _matchLoaderBloc(matchLoaderBloc),
+      _matchBloc(matchBloc),
+      _gameUIRepository(gameUIRepository),
+      _localUser(localUser) {}
+
+void MatchLoadMessenger::Start() {
+  _loadedMatches = _matchLoaderBloc.When<Loader::Loaded>().Subscribe([this](const Loader::Loaded&) {
+    if (const auto match = _matchBloc.CurrentMatch()) _gameUIRepository.MatchLoaded(*match, _localUser.Uuid());
+  });
+}
+
+void MatchLoadMessenger::HandleLoadMatchMessage(const TopicMessage& tm) {
+  const Command command{.MatchUuid = tm.MatchUuid(), .ReplyId = tm.RequestId()};
+  const auto key = tm.Key();
+  if (key == "LOAD_AI_GAME") LoadNewMatch(command, Loader::ShowAI{AIMatchOf(tm)});
+  if (key == "LOAD_CASUAL_GAME") LoadNewMatch(command, Loader::ShowCasual(command.MatchUuid));
+  if (key == "LOAD_BLITZ_GAME") LoadNewMatch(command, Loader::ShowBlitz(command.MatchUuid));
+  if (key == "SWITCH_AI_GAME") SwitchMatch(command, Loader::SwitchAI{AIMatchOf(tm)});
+  if (key == "SWITCH_CASUAL_GAME") SwitchMatch(command, Loader::SwitchCasual(command.MatchUuid));
+  if (key == "UNLOAD_GAME") _matchLoaderBloc.PushEvent(Loader::Unload{});
+}
+
+// The reply is decided by the loader's next state, so when loading starts and not when it ends.
+template <class Required>
+void MatchLoadMessenger::PushFrom(const Command& command, const Loader::Event& loadEvent, const char* refusal) {
+  const auto isRequired = [](const Loader::State& state) { return Is<Required>(state); };
+  if (!isRequired(_matchLoaderBloc.CurrentState())) return SendFailedLoadReply(command, refusal);
+  _tasks.Start(HandleMatchLoaded(command, _matchLoaderBloc.OnStateChanges().SkipWhile(isRequired).First()));
+  _matchLoaderBloc.PushEvent(loadEvent);
+}
+
+void MatchLoadMessenger::LoadNewMatch(const Command& command, const Loader::Event& loadEvent) {
+  PushFrom<Loader::NotLoaded>(command, loadEvent, "Match already loaded");
+}
+
+void MatchLoadMessenger::SwitchMatch(const Command& command, const Loader::Event& loadEvent) {
+  PushFrom<Loader::Loaded>(command, loadEvent, "Match not loaded");
+}
+
+Task<> MatchLoadMessenger::HandleMatchLoaded(Command command, Task<Loader::State> nextState) {
+  const auto state = co_await nextState;
+  const auto result = GetMatchLoadResult(state, command.MatchUuid);
+  if (!result.IsSuccess) co_return SendFailedLoadReply(command, result.Reason);
+  _tasks.Start(SendLoadReply(command));
+}
+
+MatchLoadMessenger::LoadResult MatchLoadMessenger::GetMatchLoadResult(const Loader::State& state,
+                                                                      const std::string& matchUuid) const {
+  if (const auto* error = As<Loader::Error>(state)) {
+    return {false, fmt::format("Error loading match {0}", ExceptionExtensions::Log(error->Exception))};
+  }
+  if (Is<Loader::Loaded>(state)) {
+    const auto held = MatchExtensions::GetMatchUuid(_matchBloc.CurrentMatch());
+    return {held == matchUuid, "Match already loaded " + matchUuid + " " + held};
+  }
+  const auto* loading = As<Loader::MatchUuidState>(state);
+  return {loading && loading->MatchUuid == matchUuid, "Match could not be loaded"};
+}
+
+Task<> MatchLoadMessenger::SendLoadReply(Command command) {
+  auto pause = Delay(kSuccessReplyDelay);
+  co_await pause;
+  SendReply("GAME_LOAD_SUCCESS", command, {true, ""});
+}
+
+void MatchLoadMessenger::SendFailedLoadReply(const Command& command, const std::string& reason) {
+  SendReply("GAME_LOAD_FAILURE", command, {false, reason});
+}
+
+void MatchLoadMessenger::SendReply(const char* key, const Command& command, const LoadResult& result) {
+  const Data data(Json{{"success", result.IsSuccess}, {"reason", result.Reason}});
+  _tmb.SendMessage(
+      TopicMessage(Topics::kGameUI, key, {.ReplyId = command.ReplyId, .MatchUuid = command.MatchUuid, .Data = data}));
+}
+
+}  // namespace pelmar

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/instance_tracker.h"
+#include "platform/runtime/subscription.h"
+#include "rules/game_event_type.h"
+
+namespace pelmar {
+
+class CurrentMatch;
+class GameTurnBloc;
+class IMatchRepository;
+struct GameTurn;
+
+/// Asks the host for a fresh blitz clock when the local player's turn goes on after a new deal or the opponent's pass.
+class BlitzTimerResetter {
+ public:
+  static constexpr std::array ResettingEventKeys{GameEventType::HandDealt, GameEventType::BadGuyPassed};
+
+  BlitzTimerResetter(IMatchRepository& matchRepository, CurrentMatch& currentMatch, GameTurnBloc& gameTurnBloc)
+      : _matchRepository(matchRepository), _currentMatch(currentMatch), _gameTurnBloc(gameTurnBloc) {}
+
+  void Start();
+
+ private:
+  void OnOpenTurn(const GameTurn& turn);
+  void FollowMatch(const std::string& matchUuid);
+  void ResetTimer(int step);
+
+  IMatchRepository& _matchRepository;
+  CurrentMatch& _currentMatch;
+  GameTurnBloc& _gameTurnBloc;
+  /// The match and the step of the last reset. Every open turn repeats its earlier events, and so does a reload.
+  std::string _matchUuid;
+  int _stepCursor = 0;
+  InstanceTracker::Registration _tracked{*this};
+  Subscription _openTurns;
+};
+
+}  // namespace pelmar
