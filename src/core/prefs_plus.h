@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/time.h"
+
+/// Dates in the preferences.
+namespace pelmar::PrefsPlus {
+
+void SetDate(const std::string& key, DateTime dateTime);
+/// `kMinDateTime` when the date is absent or unreadable.
+DateTime GetDate(const std::string& key);
+
+}  // namespace pelmar::PrefsPlus
