@@ -23,11 +23,11 @@ std::uint32_t BigEndian(std::string_view bytes, size_t at, size_t length) {
   return number;
 }
 
-bool IsAllowedSide(std::uint32_t side) { return side > 0 && side <= kLongestSide; }
+bool IsAllowedSide(std::int64_t side, int longestSide) { return side > 0 && side <= longestSide; }
 
-bool IsSmallPng(std::string_view bytes) {
-  return bytes.starts_with(kPngStart) && IsAllowedSide(BigEndian(bytes, kPngStart.size(), 4)) &&
-         IsAllowedSide(BigEndian(bytes, kPngStart.size() + 4, 4));
+bool IsSmallPng(std::string_view bytes, int longestSide) {
+  return bytes.starts_with(kPngStart) && IsAllowedSide(BigEndian(bytes, kPngStart.size(), 4), longestSide) &&
+         IsAllowedSide(BigEndian(bytes, kPngStart.size() + 4, 4), longestSide);
 }
 
 /// Baseline, extended and progressive.
@@ -39,14 +39,15 @@ bool IsPreambleMarker(std::uint32_t marker) {
          marker == 0xFFFE;
 }
 
-bool IsSmallJpeg(std::string_view bytes) {
+bool IsSmallJpeg(std::string_view bytes, int longestSide) {
   constexpr size_t kHeightOffset = 5;
   constexpr size_t kWidthOffset = 7;
   if (!bytes.starts_with(kJpegStart)) return false;
   size_t at = kJpegStart.size();
   while (IsPreambleMarker(BigEndian(bytes, at, 2))) at += 2 + BigEndian(bytes, at + 2, 2);
-  return IsFrameMarker(BigEndian(bytes, at, 2)) && IsAllowedSide(BigEndian(bytes, at + kHeightOffset, 2)) &&
-         IsAllowedSide(BigEndian(bytes, at + kWidthOffset, 2));
+  return IsFrameMarker(BigEndian(bytes, at, 2)) &&
+         IsAllowedSide(BigEndian(bytes, at + kHeightOffset, 2), longestSide) &&
+         IsAllowedSide(BigEndian(bytes, at + kWidthOffset, 2), longestSide);
 }
 
 Option<Picture> DecodeWith(SDL_Surface* (*load)(SDL_RWops*), std::string_view bytes) {
@@ -65,9 +66,9 @@ size_t AppendToString(SDL_RWops* stream, const void* items, size_t size, size_t 
 
 }  // namespace
 
-Option<Picture> Decode(std::string_view bytes) {
-  if (IsSmallPng(bytes)) return DecodeWith(IMG_LoadPNG_RW, bytes);
-  if (IsSmallJpeg(bytes)) return DecodeWith(IMG_LoadJPG_RW, bytes);
+Option<Picture> Decode(std::string_view bytes, int longestSide) {
+  if (IsSmallPng(bytes, longestSide)) return DecodeWith(IMG_LoadPNG_RW, bytes);
+  if (IsSmallJpeg(bytes, longestSide)) return DecodeWith(IMG_LoadJPG_RW, bytes);
   return Nothing;
 }
 

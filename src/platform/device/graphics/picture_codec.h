@@ -12,8 +12,8 @@ namespace pelmar::PictureCodec {
 /// A small file can claim a vast picture, so the size is checked before any pixel is decoded.
 inline constexpr int kLongestSide = 4096;
 
-/// Reads a PNG or a JPEG. Nothing for any other bytes, or for a picture with a side above `kLongestSide`.
-Option<Picture> Decode(std::string_view bytes);
+/// Reads a PNG or a JPEG. Nothing for any other bytes, or for a picture with a side above `longestSide`.
+Option<Picture> Decode(std::string_view bytes, int longestSide = kLongestSide);
 
 /// Throws `InvalidOperationError` for an empty picture.
 std::string EncodePng(const Picture& picture);

@@ -1,0 +1,93 @@
+#include "services/avatars/avatar_repository.h"
+
+#include <fmt/format.h>
+
+#include "core/exception_extensions.h"
+#include "core/remote.h"
+#include "core/sprite_factory.h"
+#include "core/timing.h"
+#include "platform/device/graphics/picture_codec.h"
+#include "platform/device/net/http.h"
+#include "platform/device/net/url.h"
+#include "services/avatars/avatar_limits.h"
+#include "services/avatars/persisted_avatar_texture.h"
+#include "services/settings/game_settings.h"
+
+namespace pelmar {
+namespace {
+
+constexpr int kSpriteSize = 300;
+
+Option<Picture> PictureIn(const HttpResponse& response) {
+  if (response.Status == HttpResponse::kNoContent) return Nothing;
+  response.EnsureSuccess();
+  auto picture = PictureCodec::Decode(response.Body, AvatarLimits::kLongestSide);
+  if (!picture) throw HttpError("The response is no picture, or too large a one");
+  return picture;
+}
+
+Option<Sprite> ToSprite(const Option<Picture>& texture) {
+  if (!texture) return Nothing;
+  return SpriteFactory::FromTexture(texture, kSpriteSize);
+}
+
+/// No more pixels than are shown, since encoding them takes the frame's time.
+void Persist(const std::string& uuid, const Picture& texture) {
+  const bool isLarge = texture.Width() * texture.Height() > kSpriteSize * kSpriteSize;
+  RunReportingErrors(
+      [&] { PersistedAvatarTexture::Save(uuid, isLarge ? texture.Resized(kSpriteSize, kSpriteSize) : texture); });
+}
+
+}  // namespace
+
+std::string AvatarRepository::UrlForPlayerUuid(const std::string& uuid) const {
+  return _gameSettings.StateOrDefault().CdnUrl + "/" + Url::PathSegment(uuid);
+}
+
+Task<AvatarRepository::Download> AvatarRepository::FetchTexture(std::string uuid) {
+  HttpRequest request{.Timeout = Timing::NetworkTimeout, .LargestResponse = AvatarLimits::kBytes};
+  try {
+    request.Url = UrlForPlayerUuid(uuid);
+    auto exchange = _http.Send(request);
+    const auto response = co_await exchange;
+    co_return Download{true, PictureIn(response)};
+  } catch (const HttpError& error) {
+    LogFailure(fmt::format("{} | {} {}", error.what(), ExceptionExtensions::Log(error), request.Url));
+  } catch (const std::exception& error) {
+    LogFailure(ExceptionExtensions::Log(error));
+  }
+  co_return Download{};
+}
+
+Task<> AvatarRepository::CacheSpriteForPlayerUuid(std::string uuid, bool isLocalPlayer) {
+  if (_cache.HasCacheForKey(uuid)) co_return;
+  auto fetch = FetchTexture(uuid);
+  const Download download = co_await fetch;
+  if (isLocalPlayer && download.Texture) Persist(uuid, *download.Texture);
+  if (download.Success) {
+    Cache(uuid, ToSprite(download.Texture));
+  } else if (isLocalPlayer) {
+    Cache(uuid, GetPersistedLocalPlayerAvatar(uuid));
+  }
+}
+
+Task<Option<Sprite>> AvatarRepository::FetchSpriteForPlayerUuid(std::string uuid, bool isLocalPlayer) {
+  auto caching = CacheSpriteForPlayerUuid(uuid, isLocalPlayer);
+  co_await caching;
+  if (!_cache.HasCacheForKey(uuid) || !_cache.GetForKey(uuid).HasAvatar) co_return Nothing;
+  co_return _cache.GetForKey(uuid).Avatar;
+}
+
+Option<Sprite> AvatarRepository::GetPersistedLocalPlayerAvatar(const std::string& uuid) {
+  return ToSprite(PersistedAvatarTexture::Read(uuid));
+}
+
+void AvatarRepository::Cache(const std::string& uuid, const Option<Sprite>& sprite) {
+  sprite.Switch([&] { _cache.CacheNoAvatar(uuid); }, [&](const Sprite& avatar) { _cache.CacheAvatar(uuid, avatar); });
+}
+
+void AvatarRepository::LogFailure(const std::string& detail) const {
+  Remote::Log(*this, "Error fetching avatar", detail);
+}
+
+}  // namespace pelmar

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/option.h"
+#include "platform/ui/drawing/picture.h"
+
+/// The local player's own picture, kept on the device for when the server cannot be reached.
+namespace pelmar::PersistedAvatarTexture {
+
+std::string GetKey(const std::string& uuid);
+
+/// Throws IoError.
+void Save(const std::string& uuid, const Picture& texture);
+
+/// Nothing when what is stored is no picture.
+Option<Picture> Read(const std::string& uuid);
+
+}  // namespace pelmar::PersistedAvatarTexture
