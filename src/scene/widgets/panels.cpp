@@ -1,6 +1,7 @@
 #include "scene/widgets/panels.h"
 
 #include "platform/ui/input/touch_area.h"
+#include "platform/ui/visuals/clip.h"
 #include "scene/widgets/text.h"
 
 namespace pelmar {
@@ -64,7 +65,7 @@ SceneObject& Scrim(SceneObject& parent) {
   constexpr float kOverhang = 20000;
   auto& scrim = parent.AddChild("scrim", Place::Fill());
   scrim.Add<Unstacked>();
-  Plate(scrim, Theme::kScrim, 0, Place::Fill(Insets::All(-kOverhang)));
+  Plate(scrim, Theme::kScrim, 0, Place::Fill(Insets::All(-kOverhang))).Object().Add<Overhang>();
   return scrim.Add<TouchArea>().Object();
 }
 

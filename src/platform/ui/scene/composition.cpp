@@ -49,11 +49,12 @@ Appearance Composition::AppearanceOf(SceneObject& object, const Appearance& pare
   Appearance own = parent;
   own.Bounds = object.BoundsIn(parent.Bounds);
   own.ToCanvas = parent.ToCanvas * object.ToParentIn(parent.Bounds);
-  own.ClipsToBounds = false;
+  own.Clips = Clipping::AsParent;
   for (const auto& component : object._components)
     if (component->IsActiveAndEnabled()) component->Affect(own);
   if (own.Order.Layer != parent.Order.Layer) own.Clip = _canvas;
-  if (own.ClipsToBounds) own.Clip = own.Clip.Intersection(own.ToCanvas.Apply(own.Bounds));
+  if (own.Clips == Clipping::AtWindow) own.Clip = _window;
+  if (own.Clips == Clipping::AtBounds) own.Clip = own.Clip.Intersection(own.ToCanvas.Apply(own.Bounds));
   return own;
 }
 

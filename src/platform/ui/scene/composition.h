@@ -19,6 +19,9 @@ struct SortKey {
   auto operator<=>(const SortKey&) const = default;
 };
 
+/// Where an object's drawing is cut off.
+enum class Clipping { AsParent, AtBounds, AtWindow };
+
 /// How an object is shown, after all that it inherits.
 struct Appearance {
   Rect Bounds;
@@ -26,7 +29,7 @@ struct Appearance {
   float Alpha = 1;
   SortKey Order;
   Rect Clip;  ///< On the canvas.
-  bool ClipsToBounds = false;
+  Clipping Clips = Clipping::AsParent;
   bool TakesTouches = true;
 
   /// Whether any of the object's rectangle is inside its clip.

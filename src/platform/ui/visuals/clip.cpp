@@ -4,6 +4,8 @@
 
 namespace pelmar {
 
-void Clip::Affect(Appearance& appearance) const { appearance.ClipsToBounds = true; }
+void Clip::Affect(Appearance& appearance) const { appearance.Clips = Clipping::AtBounds; }
+
+void Overhang::Affect(Appearance& appearance) const { appearance.Clips = Clipping::AtWindow; }
 
 }  // namespace pelmar

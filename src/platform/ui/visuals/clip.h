@@ -11,4 +11,10 @@ class Clip : public Component {
   void Affect(Appearance& appearance) const override;
 };
 
+/// Lets the object be drawn beyond the canvas, where all else is cut off, as far as the window reaches.
+class Overhang : public Component {
+ protected:
+  void Affect(Appearance& appearance) const override;
+};
+
 }  // namespace pelmar

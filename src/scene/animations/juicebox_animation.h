@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/scene/handle.h"
+#include "scene/animations/game_animation.h"
+#include "services/sound/audio_haptic_key.h"
+
+namespace pelmar {
+
+class JuiceBoxModal;
+
+enum class JuiceboxType { None, Pass, NewRound, PlayAgain, Pelmar, Locked };
+
+/// Calls out a moment of the game with a banner and its cue.
+class JuiceboxAnimation : public GameAnimation {
+ public:
+  explicit JuiceboxAnimation(JuiceboxType type) : _type(type) {}
+
+  std::string GetText() const;
+  AudioHapticKey GetAudioHapticKey() const;
+
+ protected:
+  void Run(GameViewRefs& gameViewRefs) override;
+  void OnCancel() override;
+
+ private:
+  JuiceboxType _type;
+  Handle<JuiceBoxModal> _juiceBoxModal;
+};
+
+}  // namespace pelmar

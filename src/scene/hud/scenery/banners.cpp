@@ -1,0 +1,72 @@
+#include "scene/hud/scenery/banners.h"
+
+#include "platform/ui/layout/text_fitter.h"
+#include "scene/hud/juice_box_modal.h"
+#include "scene/hud/locked_round_modal.h"
+#include "scene/widgets/motion.h"
+#include "scene/widgets/panels.h"
+#include "scene/widgets/text.h"
+
+namespace pelmar {
+namespace {
+
+constexpr float kBannerHeight = 230;
+constexpr float kWidestWords = 840;
+constexpr float kSidePadding = 76;
+constexpr float kStartScale = 0.6f;
+constexpr float kJuiceBoxHoldSeconds = 0.75f;
+
+constexpr Vec2 kLockedSize{800, 280};
+constexpr float kLockedCaptionY = 72;
+constexpr float kLockedNameY = -34;
+constexpr float kLockedHoldSeconds = 1.1f;
+
+SceneObject& BannerPlate(SceneObject& parent, const Place& place) {
+  auto& plate = Plate(parent, Theme::kPanel, Theme::kModalCorner, place);
+  plate.SetOutline(Theme::kAmber, Theme::kOutlineWidth);
+  return plate.Object();
+}
+
+void DismissAfter(float seconds, Animator& animator, SceneObject& plate, BannerView& view) {
+  animator.Layer()
+      .On(BannerView::kShow,
+          BannerIn(plate).Wait(seconds).Then(PopOut(plate)).OnComplete([&view] { view.AnimationFinished(); }))
+      .On(BannerView::kHide, PopOut(plate))
+      .Otherwise(PopOut(plate));
+}
+
+}  // namespace
+
+WordBanner BuildWordBanner(SceneObject& parent, std::string labelName, Vec2 position) {
+  SceneObject& plate = BannerPlate(parent, Place::Centered({0, kBannerHeight}, position));
+  plate.Add<StackLayout>(
+      Stacking{.Direction = Axis::Horizontal, .Padding = Insets::Sides(kSidePadding), .FitsContent = true});
+  auto& label = FittedText(plate, std::move(labelName), "", Theme::kBanner, LineOf(Theme::kBanner));
+  label.Object().Add<TextFitter>(label, Axis::Horizontal, kWidestWords);
+  return {plate, plate.Add<MultipleText>(label)};
+}
+
+Tween BannerIn(SceneObject& banner) { return PopIn(banner).Set(ScaleOf(banner), kStartScale); }
+
+JuiceBoxModal& BuildJuiceBox(SceneObject& sheet) {
+  const WordBanner banner = BuildWordBanner(sheet, "banner", {0, 0});
+  auto& animator = sheet.Add<Animator>();
+  auto& view = sheet.Add<JuiceBoxModal>(animator, banner.Words);
+  DismissAfter(kJuiceBoxHoldSeconds, animator, banner.Plate, view);
+  return view;
+}
+
+LockedRoundModal& BuildLockedRoundBanner(SceneObject& sheet) {
+  SceneObject& plate = BannerPlate(sheet, Place::Centered(kLockedSize));
+  const auto line = [](float y, const TextLook& look) {
+    return Place::Across(Anchor::kCenter, y, look.Size, kSidePadding);
+  };
+  Text(plate, "", "THE ROUND GOES TO", Theme::kCaption, line(kLockedCaptionY, Theme::kCaption));
+  auto& name = Text(plate, "who-scored", "", Theme::kTitle.In(Theme::kAmber), line(kLockedNameY, Theme::kTitle));
+  auto& animator = sheet.Add<Animator>();
+  auto& view = sheet.Add<LockedRoundModal>(animator, plate.Add<MultipleText>(name));
+  DismissAfter(kLockedHoldSeconds, animator, plate, view);
+  return view;
+}
+
+}  // namespace pelmar

@@ -1,0 +1,136 @@
+#include "scene/hud/scenery/player_panels.h"
+
+#include "scene/hud/player_ui.h"
+#include "scene/hud/player_ui_manager.h"
+#include "scene/hud/scenery/banners.h"
+#include "scene/widgets/motion.h"
+#include "scene/widgets/multiple_text.h"
+#include "scene/widgets/panels.h"
+#include "scene/widgets/pictures.h"
+#include "scene/widgets/text.h"
+
+namespace pelmar {
+namespace {
+
+constexpr float kPanelY = -248;
+constexpr float kPanelHeight = 170;
+constexpr float kOuterMargin = 36;
+constexpr float kInnerMargin = 18;
+constexpr float kAvatarX = 90;
+constexpr Vec2 kAvatarSize{120, 120};
+constexpr float kTextIndent = 176;
+constexpr float kTextMargin = 24;
+constexpr float kNameBottom = 100;
+constexpr float kNameTop = 14;
+constexpr float kScoreTop = 62;
+constexpr float kScoreBottom = 10;
+constexpr TextLook kScoreLook{78, Theme::kIvory};
+constexpr Vec2 kStampPosition{-66, -22};
+constexpr Vec2 kSlideAway{0, 40};
+
+constexpr Vec2 kBannerPosition{0, 300};
+constexpr float kBannerHoldSeconds = 0.42f;
+constexpr float kBannerLingerSeconds = 0.15f;
+constexpr float kBannerFlightSeconds = 0.35f;
+constexpr float kLandedScale = 0.3f;
+
+/// The opponent's panel mirrors the player's.
+struct Side {
+  std::string Name;
+  bool IsLeft;
+
+  Vec2 Outer() const { return IsLeft ? Anchor::kLeft : Anchor::kRight; }
+  Vec2 Inner() const { return IsLeft ? Anchor::kRight : Anchor::kLeft; }
+  Vec2 Mirrored(Vec2 offset) const { return {IsLeft ? offset.x : -offset.x, offset.y}; }
+  TextLook Aligned(const TextLook& look) const { return IsLeft ? look.Left() : look.Right(); }
+  Place TextPlace(float top, float bottom) const {
+    return Place::Fill({IsLeft ? kTextIndent : kTextMargin, IsLeft ? kTextMargin : kTextIndent, top, bottom});
+  }
+  Place PanelPlace() const {
+    return {.Position = Mirrored({(kOuterMargin - kInnerMargin) / 2, kPanelY}),
+            .Size = {-kOuterMargin - kInnerMargin, kPanelHeight},
+            .AnchorMin = IsLeft ? Anchor::kTopLeft : Anchor::kTop,
+            .AnchorMax = IsLeft ? Anchor::kTop : Anchor::kTopRight};
+  }
+};
+
+PlayerUI& BuildPanel(SceneObject& parent, const Side& side) {
+  SceneObject& panel = Plate(parent, Theme::kTray, Theme::kPanelCorner, side.PanelPlace()).Object();
+  auto& avatar = Avatar(panel, Place::At(side.Outer(), side.Mirrored({kAvatarX, 0}), kAvatarSize));
+  auto& name = Text(panel, side.Name + "-name", "", side.Aligned(Theme::kNote), side.TextPlace(kNameTop, kNameBottom));
+  auto& score =
+      FittedText(panel, side.Name + "-score", "0", side.Aligned(kScoreLook), side.TextPlace(kScoreTop, kScoreBottom));
+  return panel.Add<PlayerUI>(name, score.Object().Add<TallyAnimator>(score), avatar);
+}
+
+/// Rings the panel on its player's turn, and stamps it when that player has won.
+void AddMarks(Animator& animator, SceneObject& panel, const Side& side) {
+  using Manager = PlayerUIManager;
+  auto& ring = Plate(panel, Color::Clear(), Theme::kPanelCorner);
+  ring.SetOutline(Theme::kAmber, Theme::kOutlineWidth);
+  animator.Layer()
+      .When({{Manager::kPlayer, side.IsLeft}, {Manager::kPause, false}, {Manager::kGameOver, false}},
+            FadeIn(ring.Object()))
+      .Otherwise(FadeOut(ring.Object()));
+  const Place corner = Place::At(side.Inner(), side.Mirrored(kStampPosition), Vec2(Theme::kIconSize));
+  SceneObject& stamp = Icon(panel, "trophy", Theme::kAmber, corner).Object();
+  animator.Layer()
+      .When({{Manager::kGameOver, true}, {Manager::kVictory, side.IsLeft}}, PopIn(stamp))
+      .Otherwise(PopOut(stamp));
+}
+
+/// How far the banner has flown from its place to the panel, wherever the window's shape has put that.
+Property<float> FlightOf(SceneObject& banner, const SceneObject& panel) {
+  const auto fly = [&banner, &panel](float share) {
+    const Vec2 goal = banner.Parent()->PointFromWorld(panel.WorldPosition());
+    banner.SetAnchoredPosition(kBannerPosition + (goal - kBannerPosition) * share);
+  };
+  return {banner, [] { return 0.f; }, fly};
+}
+
+Tween FlyTo(SceneObject& banner, const PlayerUI& scorer) {
+  return Tween(kBannerFlightSeconds, Ease::CubicIn)
+      .To(FlightOf(banner, scorer.Object()), 1)
+      .To(ScaleOf(banner), kLandedScale)
+      .Insert(kBannerFlightSeconds - Theme::kEaseOutSeconds / 2,
+              Tween(Theme::kEaseOutSeconds / 2).To(AlphaOf(banner), 0))
+      .ThenSet(ActiveOf(banner), false);
+}
+
+Tween Announce(SceneObject& banner, PlayerUIManager& players, Tween leave) {
+  return BannerIn(banner)
+      .Set(PositionOf(banner), kBannerPosition)
+      .Wait(kBannerHoldSeconds)
+      .OnComplete([&players] { players.FinishedScoringAnimationHalfway(); })
+      .Wait(kBannerLingerSeconds)
+      .Then(std::move(leave))
+      .OnComplete([&players] { players.FinishedScoringAnimation(); });
+}
+
+void AnimateScoring(Animator& animator, SceneObject& banner, PlayerUIManager& players) {
+  animator.Layer()
+      .On(PlayerUIManager::kScorePlayer, Announce(banner, players, FlyTo(banner, players.PlayerPanel())))
+      .On(PlayerUIManager::kScoreOpponent, Announce(banner, players, FlyTo(banner, players.OpponentPanel())))
+      .On(PlayerUIManager::kScoreZero, Announce(banner, players, PopOut(banner)))
+      .On(PlayerUIManager::kCancel, PopOut(banner))
+      .Otherwise(PopOut(banner));
+}
+
+}  // namespace
+
+PlayerUIManager& BuildPlayerPanels(SceneObject& sheet, SceneObject& bannerSheet) {
+  const Side left{"player", true}, right{"opponent", false};
+  auto& animator = sheet.Add<Animator>();
+  SceneObject& panels = sheet.AddChild("panels", Place::Fill());
+  PlayerUI &player = BuildPanel(panels, left), &opponent = BuildPanel(panels, right);
+  AddMarks(animator, player.Object(), left);
+  AddMarks(animator, opponent.Object(), right);
+  SlideWith(animator, PlayerUIManager::kShow, panels, kSlideAway);
+
+  const WordBanner banner = BuildWordBanner(bannerSheet, "scoring-banner", kBannerPosition);
+  auto& players = sheet.Add<PlayerUIManager>(animator, player, opponent, banner.Words);
+  AnimateScoring(animator, banner.Plate, players);
+  return players;
+}
+
+}  // namespace pelmar
