@@ -1,0 +1,34 @@
+#pragma once
+
+#include <utility>
+
+#include "platform/ui/animation/tween.h"
+#include "scene/animations/data_dependent_game_animation.h"
+
+namespace pelmar {
+
+class BoneView;
+struct BoneMove;
+
+/// Deals both hands side by side, a bone at a time.
+class DealGameAnimation : public DataDependentGameAnimation {
+ public:
+  explicit DealGameAnimation(GameData gameData) : DataDependentGameAnimation(std::move(gameData)) {}
+
+ protected:
+  void Run(GameViewRefs& gameViewRefs) override;
+  void OnCancel() override { _tweens.Kill(); }
+
+ private:
+  Tween DealToPlayer() const;
+  Tween DealToOpponent() const;
+  /// Readies the bone, and gives its flight.
+  static Tween UpdateBoneView(BoneView& boneView, const BoneMove& move);
+  Tween GetOpponentBoneAnimatingIn(BoneView& boneView, int index) const;
+  void RearrangeBadGuyBonesWithoutAnimation() const;
+  void Finish();
+
+  Playback _tweens;
+};
+
+}  // namespace pelmar

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/animation/tween.h"
+#include "rules/bone_list.h"
+#include "scene/views/bone_view.h"
+
+namespace pelmar {
+
+class GameViewRefs;
+
+/// The opponent's hand while it holds a given number of bones: its slots, and the ways into and out of them.
+class OpponentsHand {
+ public:
+  OpponentsHand(GameViewRefs& views, int count) : _views(views), _count(count) {}
+
+  BoneView::PlacementInfo Slot(int index) const;
+  /// Below the slot, where an arriving bone flies to.
+  BoneView::PlacementInfo Entrance(int index) const;
+
+  /// Leaves alone a bone that is somewhere else.
+  void PutOnSlot(BoneView& view, int index) const;
+  void PutOnSlots(const BoneList& bones) const;
+
+  Tween SpringIn(BoneView& view, int index) const;
+  Tween PullOut(BoneView& view, int index, float seconds) const;
+
+ private:
+  Vec2 Size() const;
+
+  GameViewRefs& _views;
+  int _count;
+};
+
+}  // namespace pelmar

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ui/input/touch_area.h"
+
+namespace pelmar {
+
+class Draggable;
+class PlayersHand;
+
+/// Takes every touch over the player's hand, and decides whether it scrolls the strip or lifts a bone out of it.
+class PlayerHandDragHandler : public TouchArea {
+ public:
+  enum class DragDirection { Vertically, Horizontally, None };
+
+  explicit PlayerHandDragHandler(PlayersHand& playersHand)
+      : TouchArea(Gestures::TapsAndDrags), _playersHand(playersHand) {}
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+
+ private:
+  void ChooseDirection(const PointerEvent& event);
+  DragDirection DirectionOf(const PointerEvent& event) const;
+  void Lift(const PointerEvent& event);
+  /// Of bones that overlap there, the one that is seen.
+  Draggable* BoneAt(Vec2 point) const;
+
+  PlayersHand& _playersHand;
+  Draggable* _draggingBoneView = nullptr;
+  DragDirection _dragDirection = DragDirection::None;
+};
+
+}  // namespace pelmar
