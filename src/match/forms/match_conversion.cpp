@@ -71,6 +71,9 @@ MatchTurnPtr ToMatchTurn(const TopicMessageMatch& tmMatch, const std::string& lo
 }
 
 AIMatchPtr GetMatch(const TopicMessageAIMatch& form) {
+  if (form.Difficulty < AIMatchDifficulty::One || form.Difficulty > AIMatchDifficulty::Four) {
+    throw FormatError("The computer has no difficulty " + ToString(form.Difficulty));
+  }
   return std::make_shared<AIMatch>(FieldsOf(form), form.Difficulty, form.PlayerScore, form.AIScore);
 }
 
