@@ -19,7 +19,6 @@ struct Code {
 constexpr int kVariantBits = 0x00F;
 constexpr int kTypeBits = 0x0F0;
 constexpr int kLevelBits = 0xF00;
-constexpr int kMutedBit = 1 << 16;
 
 constexpr auto kVariants = std::to_array<Code<MatchVariant>>(
     {{MatchVariant::Fives, 0x1}, {MatchVariant::Draw, 0x2}, {MatchVariant::Block, 0x4}});

@@ -5,6 +5,8 @@
 /// The "mask" of a match form: the variant in bits 0-3, the type in 4-7, the win-score level in 8-11, muted in 16.
 namespace pelmar::MatchMask {
 
+inline constexpr int kMutedBit = 1 << 16;
+
 /// Never sets the muted bit, which is the host's. These four raise an ArgumentError for a value that has no code.
 int GetMask(MatchType matchType, MatchVariant variant, MatchWinScoreLevel winScoreLevel);
 int FromMatchType(MatchType matchType);

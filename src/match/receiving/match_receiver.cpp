@@ -1,0 +1,148 @@
+#include "match/receiving/match_receiver.h"
+
+#include "core/app_state_logger.h"
+#include "core/lifecycle_listener.h"
+#include "core/records/local_user.h"
+#include "core/remote.h"
+#include "core/timing.h"
+#include "match/forms/match_conversion.h"
+#include "match/match_extensions.h"
+#include "match/match_updater.h"
+#include "match/repository/i_match_repository.h"
+
+namespace pelmar {
+namespace {
+
+constexpr int kRefetchAttempts = 5;
+
+TimeSpan PollingInterval(MatchType matchType, bool fastPolling) {
+  if (fastPolling) return Timing::FastMatchPolling;
+  if (matchType == MatchType::Casual) return Timing::CasualMatchPolling;
+  if (matchType == MatchType::Blitz) return Timing::BlitzMatchPolling;
+  throw InvalidOperationError("Polling in non-multiplayer match");
+}
+
+bool IsWaitingForOpponent(const Match& match) {
+  const auto* multiplayer = dynamic_cast<const MultiplayerMatch*>(&match);
+  return multiplayer && multiplayer->Turn == MultiplayerMatch::WhoseTurn::Opponent;
+}
+
+}  // namespace
+
+MatchReceiver::MatchReceiver(IMatchRepository& matchRepository, MatchBloc& matchBloc, TurnTimerBloc& turnTimerBloc,
+                             MatchUpdater& matchUpdater, LocalUser& localUser, LifecycleListener& lifecycleListener,
+                             AppStateLogger& appStateLogger)
+    : _matchRepository(matchRepository),
+      _matchBloc(matchBloc),
+      _turnTimerBloc(turnTimerBloc),
+      _matchUpdater(matchUpdater),
+      _localUser(localUser),
+      _lifecycleListener(lifecycleListener),
+      _appStateLogger(appStateLogger) {}
+
+void MatchReceiver::Start() {
+  _subscriptions += _matchRepository.IncomingMatchData()
+                        .Where([this](const auto& form) { return IsCurrentMatchUuid(form.Uuid); })
+                        .Subscribe([this](const auto& form) { OnIncomingMatchData(form); });
+  _subscriptions +=
+      _matchBloc.OnStateChanges().Subscribe([this](const auto& state) { OnMatchBlocStateChanges(state); });
+  _subscriptions +=
+      _turnTimerBloc.OnStateChanges().Subscribe([this](const auto& state) { OnTurnTimerBlocStateChanges(state); });
+  _subscriptions += _lifecycleListener.OnAppResumed().Subscribe([this](Unit) { RefetchCurrentMatch(); });
+}
+
+void MatchReceiver::OnIncomingMatchData(const TopicMessageMultiplayerMatch& form) {
+  _appStateLogger.Log("MATCH_UPDATE: Incoming Update " + form.Uuid);
+  try {
+    UpdateMatch(form);
+  } catch (const std::exception& error) {
+    Remote::Log(*this, "OnIncomingMatchData", ExceptionExtensions::Log(error));
+  }
+}
+
+void MatchReceiver::UpdateMatch(const TopicMessageMultiplayerMatch& form) {
+  if (!_localUser.HasValue()) throw InvalidOperationError("MatchReceiver: No local user");
+  const auto matchTurn = MatchConversion::ToMatchTurn(form, _localUser.Uuid());
+  const auto opponent = MatchExtensions::GetOpponent(matchTurn->Match());
+  if (opponent && opponent->Username().empty()) {
+    Remote::Log(*this, "Blank opponent username", Remote::LastIncomingRawTM());
+  }
+  _matchUpdater.UpdateMatch(*matchTurn);
+}
+
+void MatchReceiver::OnMatchBlocStateChanges(const MatchBloc::State& state) {
+  const auto* active = As<MatchBloc::ActiveMatch>(state);
+  if (active && IsWaitingForOpponent(*active->Match)) return StartPolling(active->Match->Type(), false);
+  StopPolling();
+}
+
+void MatchReceiver::OnTurnTimerBlocStateChanges(const TurnTimerBloc::State& state) {
+  if (Is<TurnTimerBloc::TimerExpired>(state)) StartPolling(MatchType::Blitz, true);
+}
+
+void MatchReceiver::StartPolling(MatchType matchType, bool fastPolling) {
+  if (_isPolling && !fastPolling) return;
+  _pollingLoop = Poll(PollingInterval(matchType, fastPolling));
+  _isPolling = true;
+}
+
+void MatchReceiver::StopPolling() {
+  _isPolling = false;
+  _pollingLoop = {};
+}
+
+Task<> MatchReceiver::Poll(TimeSpan interval) {
+  while (true) {
+    auto pause = Delay(interval);
+    co_await pause;
+    const auto match = CurrentMultiplayerMatch();
+    if (!match) co_return StopPolling();
+    _tasks.Start(TryFetchMatch((*match)->Uuid, "Polling FetchMatch"));
+  }
+}
+
+void MatchReceiver::RefetchCurrentMatch() {
+  if (!std::exchange(_isRefetching, true)) _tasks.Start(Refetch());
+}
+
+Task<> MatchReceiver::Refetch() {
+  // Each burst has its own flag: a reply left over from the last one says nothing about the match as it is now.
+  const auto succeeded = std::make_shared<bool>(false);
+  for (int attempt = 0; attempt < kRefetchAttempts && !*succeeded; ++attempt) {
+    const auto match = CurrentMultiplayerMatch();
+    if (match) _tasks.Start(TryFetchMatch((*match)->Uuid, "Background ReFetchMatch", succeeded));
+    auto pause = Delay(Timing::RefetchFromBackgroundInterval);
+    co_await pause;
+  }
+  _isRefetching = false;
+}
+
+Task<> MatchReceiver::TryFetchMatch(std::string matchUuid, const char* name, std::shared_ptr<bool> succeeded) {
+  try {
+    auto fetch = FetchMatch(matchUuid);
+    co_await fetch;
+    if (succeeded) *succeeded = true;
+  } catch (const std::exception& error) {
+    Remote::Log(*this, name, ExceptionExtensions::Log(error));
+  }
+}
+
+Task<> MatchReceiver::FetchMatch(std::string matchUuid) {
+  auto fetch = _matchRepository.FetchMultiplayerMatch(matchUuid);
+  const auto form = co_await fetch;
+  if (!CurrentMultiplayerMatch() || !IsCurrentMatchUuid(matchUuid)) co_return;
+  if (!form) throw Error("Invalid multiplayer match on fetch");
+  _appStateLogger.Log("MATCH_UPDATE: Fetch Update " + matchUuid);
+  UpdateMatch(*form);
+}
+
+bool MatchReceiver::IsCurrentMatchUuid(const std::string& matchUuid) const {
+  const auto match = _matchBloc.CurrentMatch();
+  return match && (*match)->Uuid == matchUuid;
+}
+
+Option<MultiplayerMatchPtr> MatchReceiver::CurrentMultiplayerMatch() const {
+  return MatchExtensions::WhereMultiplayer(_matchBloc.CurrentMatch());
+}
+
+}  // namespace pelmar
