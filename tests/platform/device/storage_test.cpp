@@ -133,6 +133,18 @@ TEST_F(Storage, AKillLeavesAPreferenceAtItsOldOrItsNewValue) {
   }
 }
 
+TEST_F(Storage, GamesThatStartTogetherOnAnEmptyFolderShareOneFileAndOneKey) {
+  const std::vector<std::string> games{"one", "two", "three", "four"};
+  for (const auto& game : games) {
+    if (fork() != 0) continue;
+    RunReportingErrors([&] { PreferencesFile(folder).Protected().SetString(game, "here"); });
+    _exit(0);
+  }
+  while (wait(nullptr) > 0) continue;
+  PreferencesFile file(folder);
+  for (const auto& game : games) EXPECT_EQ(file.Protected().GetString(game), "here") << game;
+}
+
 TEST_F(Storage, AFailedTransactionWritesNothing) {
   auto database = Database::InMemory("CREATE TABLE bones (key TEXT PRIMARY KEY)");
   const auto insertTwice = [&] {

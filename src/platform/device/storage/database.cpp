@@ -1,8 +1,7 @@
 #include "platform/device/storage/database.h"
 
-#include <fstream>
-
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/device/storage/files.h"
 
@@ -12,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// How long to wait for another copy of the game that is writing.
-constexpr int kBusyMilliseconds = 1000;
+constexpr int kBusyMilliseconds = 2000;
 
 /// The file is at fault, as opposed to a full disk or another program's lock.
 class UnreadableDatabase : public IoError {
@@ -40,6 +39,15 @@ Statement Prepare(sqlite3* connection, std::string_view sql, Database::Arguments
   return statement;
 }
 
+/// The switch does not wait for another program's lock as other statements do.
+void SwitchToWriteAheadLog(sqlite3* connection) {
+  for (int waited = 0;; waited += sqlite3_sleep(1)) {
+    const int result =
+        sqlite3_exec(connection, "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (result != SQLITE_BUSY || waited >= kBusyMilliseconds) return Check(connection, result);
+  }
+}
+
 Database::Row ReadRow(sqlite3_stmt* statement) {
   Database::Row row(sqlite3_column_count(statement));
   for (int column = 0; std::string & value : row) {
@@ -58,7 +66,7 @@ void SetAsideWithJournal(const fs::path& file, std::string_view reason) {
 }
 
 bool IsBarred(const fs::path& file) {
-  return fs::exists(file) && (!fs::is_regular_file(file) || !std::ifstream(file).is_open());
+  return fs::exists(file) && (!fs::is_regular_file(file) || access(file.c_str(), R_OK) != 0);
 }
 
 }  // namespace
@@ -84,7 +92,8 @@ Database::Database(const std::string& location, const std::string& schema) {
   Check(connection, result);
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
   CheckIntegrity();
-  RunScript("PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL;" + schema);
+  SwitchToWriteAheadLog(connection);
+  RunScript(schema);
 }
 
 void Database::CheckIntegrity() {

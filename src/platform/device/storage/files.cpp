@@ -22,6 +22,22 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
   return fsync(file.Number()) == 0;
 }
 
+bool MoveOver(const char* draft, const char* path) { return rename(draft, path) == 0; }
+
+/// On a file system without hard links the last writer wins.
+bool MoveUnlessTaken(const char* draft, const char* path) {
+  return link(draft, path) == 0 || errno == EEXIST || MoveOver(draft, path);
+}
+
+void WriteThroughDraft(const fs::path& path, std::string_view bytes, decltype(MoveOver) move) {
+  std::string draft = path.string() + ".XXXXXX";
+  const FileDescriptor file(mkstemp(draft.data()));
+  const bool isInPlace = file.IsOpen() && WriteAll(file, bytes) && move(draft.c_str(), path.c_str());
+  const int reason = errno;
+  if (file.IsOpen()) unlink(draft.c_str());
+  if (!isInPlace) throw IoError(fmt::format("Cannot write {}: {}", path.string(), std::strerror(reason)));
+}
+
 fs::path FreeNameBeside(const fs::path& path) {
   for (int number = 1;; ++number) {
     fs::path name = fmt::format("{}.unreadable-{}", path.string(), number);
@@ -40,14 +56,9 @@ Option<std::string> ReadFile(const fs::path& path) {
   return bytes;
 }
 
-void ReplaceFile(const fs::path& path, std::string_view bytes) {
-  std::string draft = path.string() + ".XXXXXX";
-  const FileDescriptor file(mkstemp(draft.data()));
-  if (file.IsOpen() && WriteAll(file, bytes) && rename(draft.c_str(), path.c_str()) == 0) return;
-  const std::string reason = std::strerror(errno);
-  if (file.IsOpen()) unlink(draft.c_str());
-  throw IoError(fmt::format("Cannot write {}: {}", path.string(), reason));
-}
+void ReplaceFile(const fs::path& path, std::string_view bytes) { WriteThroughDraft(path, bytes, MoveOver); }
+
+void CreateFileOnce(const fs::path& path, std::string_view bytes) { WriteThroughDraft(path, bytes, MoveUnlessTaken); }
 
 fs::path SetAside(const fs::path& path, std::string_view reason) {
   fs::path aside = FreeNameBeside(path);

@@ -23,6 +23,9 @@ Option<std::string> ReadFile(const std::filesystem::path& path);
 /// The file is for its owner's eyes only, and a kill leaves it whole, old or new. Throws IoError.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// The same, but a file that is already there stays: of two programs that try at once, the first wins.
+void CreateFileOnce(const std::filesystem::path& path, std::string_view bytes);
+
 /// Renames an unreadable file to a name that is not taken, says so on the console, and gives that name.
 std::filesystem::path SetAside(const std::filesystem::path& path, std::string_view reason);
 

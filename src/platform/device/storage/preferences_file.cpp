@@ -9,13 +9,15 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS plain (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS protected (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
 
-std::string LoadOrMakeKey(const std::filesystem::path& file) {
-  std::string key = ReadFile(file).GetOrElse("");
-  if (SecretBox::IsKey(key)) return key;
-  if (std::filesystem::exists(file)) SetAside(file, "it holds no key");
-  key = SecretBox::NewKey();
-  ReplaceFile(file, key);
-  return key;
+std::string ReadOrCreate(const std::filesystem::path& keyFile) {
+  if (!std::filesystem::exists(keyFile)) CreateFileOnce(keyFile, SecretBox::NewKey());
+  return ReadFile(keyFile).GetOrElse("");
+}
+
+std::string LoadOrMakeKey(const std::filesystem::path& keyFile) {
+  if (std::string key = ReadOrCreate(keyFile); SecretBox::IsKey(key)) return key;
+  SetAside(keyFile, "it holds no key");
+  return ReadOrCreate(keyFile);
 }
 
 }  // namespace
