@@ -9,6 +9,8 @@ constexpr const char* kDatePrefix = "PlayerPrefsPlus:date:";
 
 }  // namespace
 
+bool HasDate(const std::string& key) { return Preferences::Current().HasKey(kDatePrefix + key); }
+
 void SetDate(const std::string& key, DateTime dateTime) {
   Preferences::Current().SetString(kDatePrefix + key, ToIsoText(dateTime));
 }

@@ -21,6 +21,8 @@ struct Choice {
   Button& Tap;
   Animator& Look;
   Label& Wording;
+
+  void Mark(bool chosen) const { Look.SetBool(kSelected, chosen); }
 };
 
 /// Rises in amber when chosen.

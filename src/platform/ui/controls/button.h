@@ -16,6 +16,11 @@ class Button : public Control {
     Keep(Clicked.Subscribe(std::move(listener)));
     return *this;
   }
+  /// The same for a method of a component that lasts as long as the button.
+  template <class Receiver, class Owner>
+  Button& OnClick(Receiver& receiver, void (Owner::*method)()) {
+    return OnClick([&receiver, method] { (receiver.*method)(); });
+  }
 
  protected:
   void OnActivated() override { Clicked.Raise(); }

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace pelmar {
+
+class BlitzIntroUI;
+class BlitzTimers;
+class BoneViews;
+class SceneObject;
+
+// What a blitz match adds to the table.
+
+/// A bar over each player's panel.
+BlitzTimers& BuildBlitzTimers(SceneObject& parent, BoneViews& boneViews);
+BlitzIntroUI& BuildBlitzIntro(SceneObject& parent);
+
+}  // namespace pelmar
