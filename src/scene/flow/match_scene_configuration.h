@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "match/blocs/match_loader_bloc.h"
@@ -12,11 +11,8 @@ namespace pelmar {
 /// Switches one group of scene objects on, and another off, for as long as a match is on screen.
 class MatchSceneConfiguration : public Component {
  public:
-  using Objects = std::vector<Handle<SceneObject>>;
-
-  MatchSceneConfiguration(Objects objectsToEnableDuringMatch, Objects objectsToDisableDuringMatch)
-      : _objectsToEnableDuringMatch(std::move(objectsToEnableDuringMatch)),
-        _objectsToDisableDuringMatch(std::move(objectsToDisableDuringMatch)) {}
+  void EnableDuringMatch(SceneObject& object) { _objectsToEnableDuringMatch.emplace_back(object); }
+  void DisableDuringMatch(SceneObject& object) { _objectsToDisableDuringMatch.emplace_back(object); }
 
   void SetDependencies(MatchLoaderBloc& matchLoaderBloc) { _matchLoaderBloc = &matchLoaderBloc; }
 
@@ -27,8 +23,8 @@ class MatchSceneConfiguration : public Component {
   void OnMatchLoadedStateChanged(const MatchLoaderBloc::State& state);
   void ConfigureForMatchLoaded(bool isMatchLoaded);
 
-  Objects _objectsToEnableDuringMatch;
-  Objects _objectsToDisableDuringMatch;
+  std::vector<Handle<SceneObject>> _objectsToEnableDuringMatch;
+  std::vector<Handle<SceneObject>> _objectsToDisableDuringMatch;
   MatchLoaderBloc* _matchLoaderBloc = nullptr;
 };
 
