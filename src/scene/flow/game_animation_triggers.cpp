@@ -36,7 +36,7 @@ using Figures = ResetHUDAnimation::LayoutFlags;
 constexpr float kThinkingSeconds = 1.0f;
 constexpr float kSecondsBetweenDraws = 0.4f;
 
-void Place(AnimationQueue& queue, const GameData& data, Areas areas) {
+void Arrange(AnimationQueue& queue, const GameData& data, Areas areas) {
   queue.Add<LayoutGameAnimation>(data, areas, false, false);
 }
 
@@ -82,7 +82,7 @@ void GameAnimationTriggers::Start() {
 void GameAnimationTriggers::ListenToTheTable() {
   OnState(Type::LayoutGame, [this](const GameData& data) {
     _animationQueue.Add<ResetHUDAnimation>(data, Figures::All);
-    Place(_animationQueue, data, Areas::All);
+    Arrange(_animationQueue, data, Areas::All);
   });
   OnState(Type::ShowBonesOnBoardOperation,
           [this](const GameData& data) { _animationQueue.Add<ShowBonesOnBoardAnimation>(data); });
@@ -108,7 +108,7 @@ void GameAnimationTriggers::ListenToPlays() {
 void GameAnimationTriggers::ListenToDraws() {
   OnState(Type::BoneyardShouldShow, [this](const GameData&) { _animationQueue.Add<ShowBoneyardAnimation>(true); });
   OnState(Type::BoneyardShouldHide, [this](const GameData&) { _animationQueue.Add<ShowBoneyardAnimation>(false); });
-  OnState(Type::BoneyardScrambled, [this](const GameData& data) { Place(_animationQueue, data, Areas::Boneyard); });
+  OnState(Type::BoneyardScrambled, [this](const GameData& data) { Arrange(_animationQueue, data, Areas::Boneyard); });
   OnState(Type::GoodGuyDroppedBoneInBoneyard,
           [this](const GameData& data) { PutBack(_animationQueue, data, Areas::Boneyard); });
   OnState(Type::GoodGuyDrewFromBoneyard,
@@ -136,7 +136,7 @@ void GameAnimationTriggers::ListenToTurns() {
 
 void GameAnimationTriggers::ListenToRounds() {
   OnState(Type::HandDealt, [this](const GameData& data) {
-    Place(_animationQueue, data, Areas::Boneyard);
+    Arrange(_animationQueue, data, Areas::Boneyard);
     _animationQueue.Add<DealGameAnimation>(data);
     _animationQueue.Add<ResetHUDAnimation>(data, Figures::All);
   });

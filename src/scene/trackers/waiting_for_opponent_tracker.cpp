@@ -11,7 +11,7 @@
 #include "match/blocs/match_loader_bloc.h"
 #include "match/match_extensions.h"
 #include "match/repository/server_time.h"
-#include "scene/hud/waiting_for_opponent_view.h"
+#include "scene/hud/hosted/waiting_for_opponent_view.h"
 
 namespace pelmar {
 namespace {
