@@ -1,0 +1,51 @@
+#include "scene/hud/hosted/hosted_hud.h"
+
+#include "scene/flow/match_scene_configuration.h"
+#include "scene/hud/blitz/blitz_screens.h"
+#include "scene/hud/emotes/chat_button.h"
+#include "scene/hud/emotes/emote_screens.h"
+#include "scene/hud/emotes/emotes_picker.h"
+#include "scene/hud/emotes/emotes_picker_button.h"
+#include "scene/hud/hosted/game_menu.h"
+#include "scene/hud/hosted/hosted_screens.h"
+#include "scene/hud/hosted/waiting_for_opponent_view.h"
+#include "scene/hud/player_ui_manager.h"
+#include "scene/table_scene.h"
+#include "scene/views/game_view_refs.h"
+#include "scene/views/hide_with_game.h"
+
+namespace pelmar {
+namespace {
+
+/// The button comes and goes with the players' panels.
+template <class View>
+View& WithPanels(const Hud& hud, View& button) {
+  hud.PlayersAnimator.Layer()
+      .When(PlayerUIManager::kShow, Tween().OnStart([&button] { button.Show(); }))
+      .Otherwise(Tween().OnStart([&button] { button.Hide(); }));
+  return button;
+}
+
+void AddMatchViews(const TableScene& table, EmotesPicker& picker) {
+  BuildBlitzTimers(table.Match, table.ViewRefs.BoneViews());
+  BuildNetworkIndicator(table.Match);
+  table.ViewRefs.AddHostedViews({&BuildBlitzIntro(table.Match), &WithPanels(table.Hud, BuildChatButton(table.Match)),
+                                 &WithPanels(table.Hud, BuildEmotesButton(table.Match, picker))});
+}
+
+}  // namespace
+
+HostedHud BuildHostedHud(SceneObject& scene, const TableScene& table) {
+  const HostedHud hud{BuildGameMenu(scene), BuildWaitingView(table.Match),
+                      BuildEmotesPicker(scene, table.Match, table.Hud.JuiceBox)};
+  HideWithGame(hud.Menu);
+  HideWithGame(hud.Waiting);
+  HideWithGame(hud.Emotes);
+  AddMenuButton(table.Hud.NavBar, hud.Menu);
+  AddMatchViews(table, hud.Emotes);
+  table.Configuration.DisableDuringMatch(BuildFallbackScreen(scene));
+  BuildPausedOverlay(scene);
+  return hud;
+}
+
+}  // namespace pelmar

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "scene/widgets/aspect_ratio_layout.h"
+#include "scene/widgets/buttons.h"
+#include "scene/widgets/choices.h"
+#include "scene/widgets/motion.h"
+#include "scene/widgets/numbered_badge.h"
+#include "scene/widgets/panels.h"
+#include "scene/widgets/tally_animator.h"
+#include "scene/widgets/text.h"
+#include "scene/widgets/ui_sprite_animation_orvik.h"
+#include "support/test_stage.h"
+
+namespace pelmar {
+namespace {
+
+using testing::ElementsAre;
+
+class Widgets : public testing::Test {
+ protected:
+  void Build(const SceneObject::Builder& build) { stage.AddScene("scene", build); }
+
+  TallyAnimator& Tally() {
+    auto& label = Text(stage.Root(), "score", "");
+    return label.Object().Add<TallyAnimator>(label);
+  }
+
+  TestStage stage;
+};
+
+TEST_F(Widgets, ATallyCountsUpAtAnyFrameRateAndNeverPastItsTotal) {
+  struct Case {
+    TimeSpan Frame;
+    std::vector<std::string> Shown;
+  };
+  auto& tally = Tally();
+  for (const auto& [frame, expected] :
+       {Case{4ms, {"5", "6", "7", "8"}}, Case{17ms, {"5", "6", "7", "8"}}, Case{50ms, {"8", "10", "10", "10"}}}) {
+    stage.Loop().Step(frame);
+    tally.Set(4);
+    tally.Play(10);
+    for (const auto& shown : expected) {
+      EXPECT_EQ(stage.Read("score"), shown) << ToSeconds(frame);
+      stage.Loop().Step(frame);
+    }
+    tally.ForceStopAnimation();
+    EXPECT_EQ(stage.Read("score"), "10");
+  }
+}
+
+TEST_F(Widgets, DuringACountSetMovesTheTargetAndPlayIsIgnored) {
+  auto& tally = Tally();
+  tally.Play(10);
+  tally.Set(7);
+  tally.Play(30);
+  EXPECT_EQ(stage.Read("score"), "1");
+  stage.Advance(1s);
+  EXPECT_EQ(stage.Read("score"), "7");
+}
+
+TEST_F(Widgets, ABadgeShowsOnlyAPositiveCount) {
+  auto& badge = BuildNumberedBadge(stage.Root().AddChild("owner"), "badge");
+  for (const auto& [number, shown] : {std::pair{3, "3"}, {12, "12"}, {0, "(hidden)"}, {1, "1"}, {-2, "(hidden)"}}) {
+    badge.SetNumber(number);
+    stage.Advance(1s);
+    EXPECT_EQ(stage.Read("badge"), shown);
+  }
+}
+
+TEST_F(Widgets, AToggleRowReportsTapsButNotSilentChoices) {
+  ToggleGroupController* row = nullptr;
+  Build([&](SceneObject& scene) { row = &ToggleRow(scene, "size", {"S", "M", "L"}); });
+  std::vector<int> reported;
+  const auto listening = row->OnValueChanged.Subscribe([&](int id) { reported.push_back(id); });
+  const auto pattern = [&] {
+    std::string on;
+    for (const Toggle* toggle : row->Object().FindAll<Toggle>()) on += toggle->IsOn() ? 'x' : '-';
+    return on;
+  };
+
+  for (const auto& [value, expected] : {std::pair{2, "--x"}, {4, "--x"}, {-1, "--x"}, {3, "---"}, {0, "x--"}}) {
+    row->SetValueWithoutNotify(value);
+    EXPECT_EQ(pattern(), expected) << value;
+  }
+  stage.TapControl("size-1");
+  stage.TapControl("size-1");
+  EXPECT_EQ(pattern(), "-x-");
+  EXPECT_THAT(reported, ElementsAre(1));
+}
+
+TEST_F(Widgets, AModalShieldsTheScreenAndTakesNoSecondTapWhileItCloses) {
+  auto& animator = stage.Root().Add<Animator>();
+  Build([&](SceneObject& scene) {
+    QuietButton(scene, "behind", "Behind", Place::Centered({300, 140}, {0, 900}));
+    auto& card = ModalCard(scene, "Sure?");
+    PrimaryButton(card, "yes", "Yes").OnClick([&] { animator.SetBool("Open", false); });
+    OpenModalWith(animator, "Open", card);
+  });
+  EXPECT_FALSE(stage.CanTap("yes"));
+
+  animator.SetBool("Open", true);
+  stage.Advance(1s);
+  EXPECT_FALSE(stage.CanTap("behind"));
+
+  stage.TapControl("yes");
+  EXPECT_FALSE(stage.CanTap("yes"));
+  EXPECT_TRUE(stage.CanTap("behind"));
+}
+
+TEST_F(Widgets, AButtonAnswersInTheFrameOfThePress) {
+  Build([](SceneObject& scene) { PrimaryButton(scene, "go", "Go"); });
+  stage.Compose();
+  const DrawList atRest = stage.Drawing();
+
+  stage.Point(PointerPhase::Down, {0, 0});
+  EXPECT_TRUE(stage.Compose());
+  stage.Point(PointerPhase::Up, {0, 0});
+  stage.Compose();
+  EXPECT_TRUE(stage.Drawing() == atRest);
+}
+
+TEST_F(Widgets, AFlipBookOfTwoAlternatesAtItsRate) {
+  auto& image = stage.Root().Add<Image>();
+  stage.Root().Add<UiSpriteAnimationOrvik>(image, std::vector{Sprite::Named("a"), Sprite::Named("b")}, 10);
+  stage.Advance(50ms);
+  for (const char* next : {"b", "a", "b", "a"}) {
+    stage.Advance(100ms);
+    EXPECT_EQ(image.GetSprite().Name(), next);
+  }
+}
+
+TEST_F(Widgets, TheScaleFollowsTheWindowsShape) {
+  Build([](SceneObject& scene) { scene.Add<AspectRatioLayout>(); });
+  for (const auto& [window, match] :
+       {std::pair{Vec2{768, 1024}, 1.f}, {{1080, 2340}, 0.5f}, {{606, 1000}, 0.75f}, {{1920, 1080}, 1.f}}) {
+    stage.Canvas().SetWindowSize(window);
+    EXPECT_NEAR(stage.Canvas().MatchWidthOrHeight(), match, 0.001) << window.x;
+  }
+}
+
+}  // namespace
+}  // namespace pelmar
