@@ -1,0 +1,212 @@
+#include <algorithm>
+
+#include "core/lifecycle_listener.h"
+#include "core/notification_center.h"
+#include "match/blocs/turn_timer_bloc.h"
+#include "match/flow/match_flow.h"
+#include "match/match_extensions.h"
+#include "match/repository/server_time.h"
+
+namespace pelmar {
+namespace {
+
+using namespace testing;
+using MatchStatus = MultiplayerMatchStatus;
+
+class Receiving : public MatchFlow {
+ protected:
+  long CountWithin(TimeSpan span, const std::string& key) {
+    _time.Advance(span);
+    return std::ranges::count(TakeKeys(), key);
+  }
+  long FetchesWithin(TimeSpan span) { return CountWithin(span, "GET"); }
+};
+
+TEST_F(Receiving, ACopyIsTakenOnlyWhenItBringsNews) {
+  struct Case {
+    const char* What;
+    Copy Pushed;
+    bool IsTaken;
+  };
+  for (const auto& [what, pushed, isTaken] : {
+           Case{"the same", {.Updated = 5}, false},
+           Case{"another match", {.Uuid = "b", .Updated = 9}, false},
+           Case{"only further on", {.Step = 6, .Updated = 5}, false},
+           Case{"later", {.Updated = 6}, true},
+           Case{"older, but the turn has passed", {.IsMyTurn = false}, true},
+           Case{"muted", {.IsMuted = true}, true},
+           Case{"from before the last move", {.Step = 2, .IsMyTurn = false, .Updated = 9}, false},
+           Case{"over before the last move", {.Step = 2, .Status = MatchStatus::Quit}, true},
+       }) {
+    Load({.Updated = 5});
+    const auto before = Held();
+    Push(pushed);
+    EXPECT_EQ(Held() != before, isTaken) << what;
+    EXPECT_EQ(_turnBloc.CurrentStep(), std::max(4, pushed.Step)) << what;
+    Unload();
+  }
+}
+
+TEST_F(Receiving, ALateCopyDoesNotUndoTheLocalMoveAndTheReplyIsNotSentBack) {
+  Load();
+  MoveTo(6);
+  _time.Advance(1s);
+  Push(Copy{.Step = 4, .Updated = 1});
+  EXPECT_FALSE(MatchExtensions::IsPlayersTurn(*Held()));
+
+  TakeSent();
+  Push(Copy{.Step = 8, .Updated = 2});
+  Push(Copy{.Step = 6, .IsMyTurn = false, .Updated = 1});
+  _time.Advance(1s);
+  EXPECT_TRUE(MatchExtensions::IsPlayersTurn(*Held()));
+  EXPECT_EQ(_turnBloc.CurrentStep(), 8);
+  EXPECT_THAT(TakeKeys(), IsEmpty());
+}
+
+TEST_F(Receiving, ABrokenCopyIsLoggedAndLaterOnesStillArrive) {
+  Load({.IsMyTurn = false});
+  const auto before = Held();
+  const std::vector<std::pair<const char*, Json>> damage{
+      {"/players", Json::object()}, {"/match_data/ges/0/g", "r:x"}, {"/mask", 0x31}, {"/step", 1e12},
+      {"/updated", "soon"},         {"/match_data/ges/0/e", ""}};
+  for (const auto& [where, value] : damage) {
+    Json form = Copy{.Step = 6, .Updated = 1}.ToJson();
+    form[Json::json_pointer(where)] = value;
+    Push(form);
+    EXPECT_THAT(_time.TakeErrors(), Not(IsEmpty())) << where;
+    Serve(form);
+    EXPECT_EQ(FetchesWithin(20s), 1);
+    EXPECT_THAT(_time.TakeErrors(), Contains(HasSubstr("Polling FetchMatch"))) << where;
+    EXPECT_EQ(Held(), before) << where;
+  }
+
+  Push(Copy{.Step = 6, .Updated = 1});
+  EXPECT_EQ(_turnBloc.CurrentStep(), 6);
+}
+
+TEST_F(Receiving, ACopyAtOddsWithItsTurnIsReportedAndStillTaken) {
+  Load();
+  Json form = Copy{.Step = 6, .Updated = 1}.ToJson();
+  form["active_player_uuid"] = kThem;
+  Push(form);
+  form["match_data"] = nullptr;
+  Push(form);
+
+  EXPECT_EQ(Held()->Step, 6);
+  EXPECT_THAT(_time.TakeErrors(),
+              ElementsAre(EndsWith("Whose turn mismatch Error Match:False:6:Open:a Game:True:6:False:a CurrentMatch:a"),
+                          HasSubstr("GameTurn missing data Error Step: 6 Current: a TMMatch:a")));
+}
+
+TEST_F(Receiving, PollingRunsOnlyWhileTheOpponentIsToMove) {
+  Load();
+  EXPECT_EQ(FetchesWithin(60s), 0);
+  MoveTo(6);
+  EXPECT_EQ(FetchesWithin(19s), 0);
+  Push(Copy{.Step = 6, .IsMyTurn = false, .Updated = 1});
+  EXPECT_EQ(FetchesWithin(2s), 1) << "the echo of the move does not put the first poll off";
+
+  Serve(Copy{.Step = 8, .Updated = 2});
+  EXPECT_EQ(FetchesWithin(100s), 1);
+  EXPECT_EQ(_turnBloc.CurrentStep(), 8);
+}
+
+TEST_F(Receiving, ABlitzMatchIsPolledFasterOnceItsClockHasRunOut) {
+  Load({.Type = MatchType::Blitz, .IsMyTurn = false});
+  EXPECT_EQ(FetchesWithin(21s), 2);
+  The<TurnTimerBloc>().PushEvent(TurnTimerBloc::ExpireTimer{});
+  EXPECT_EQ(FetchesWithin(13s), 4);
+  Unload();
+  EXPECT_EQ(FetchesWithin(60s), 0);
+}
+
+TEST_F(Receiving, AResumeFetchesUntilOneTrySucceedsAndAtMostFiveTimes) {
+  Load();
+  Refuse("GET", TopicMessageExceptionType::NotFound);
+  The<LifecycleListener>().OnPlatformClientAppResumed();
+  _time.Advance(3s);
+  The<LifecycleListener>().OnPlatformClientAppResumed();
+  EXPECT_EQ(FetchesWithin(30s), 5);
+
+  Serve(Copy{});
+  The<LifecycleListener>().OnPlatformClientAppResumed();
+  EXPECT_EQ(FetchesWithin(30s), 1);
+}
+
+TEST_F(Receiving, OnlyAMatchThatWasQuitOrRanOutIsAnnounced) {
+  int announcements = 0;
+  const auto listening = NotificationCenter::Instance().AddListener([&](const Notification&) { ++announcements; },
+                                                                    NotificationType::GameQuitOrExpired);
+  struct Case {
+    MatchType Type;
+    MatchStatus Status;
+    PlayerInMatchStatus Mine;
+    int Announcements;
+    int Reports;
+  };
+  using enum PlayerInMatchStatus;
+  for (const auto& end :
+       {Case{MatchType::Blitz, MatchStatus::Ended, Won, 0, 0}, Case{MatchType::Blitz, MatchStatus::Quit, QuitOn, 1, 0},
+        Case{MatchType::Casual, MatchStatus::TimeExpired, TimeExpired, 1, 0},
+        Case{MatchType::Blitz, MatchStatus::TimeExpired, TimeExpiredOn, 1, 1}}) {
+    Load({.Type = end.Type});
+    Push(Copy{.Type = end.Type, .Status = end.Status, .MyStatus = end.Mine});
+    EXPECT_EQ(std::exchange(announcements, 0), end.Announcements) << ToString(end.Mine);
+    EXPECT_EQ(CountWithin(1s, "BLITZ_TIMEOUT"), end.Reports) << ToString(end.Mine);
+    Unload();
+  }
+}
+
+class BlitzClock : public Receiving, public WithParamInterface<int> {
+ protected:
+  const TurnTimerBloc::TimerActive* Running() {
+    return As<TurnTimerBloc::TimerActive>(The<TurnTimerBloc>().CurrentState());
+  }
+};
+
+TEST_P(BlitzClock, TheTimeLeftIsTheServersWhateverTheDeviceSays) {
+  const std::chrono::seconds lead(GetParam());
+  Load({.Type = MatchType::Blitz, .Step = 0, .TimeLeft = 30s, .ServerLead = lead});
+  ASSERT_TRUE(Running());
+  EXPECT_NEAR(ToSeconds(Running()->ExpireTime - The<ServerTime>().Time()), 30, 0.5);
+
+  Push(Copy{.Type = MatchType::Blitz, .Updated = 1, .TimeLeft = -1s, .ServerLead = lead});
+  EXPECT_EQ(StateOf(The<TurnTimerBloc>()), "TimerExpired");
+}
+
+INSTANTIATE_TEST_SUITE_P(DeviceErrors, BlitzClock, Values(-60, 0, 60));
+
+TEST_F(BlitzClock, AfterAMoveTheClockIsStaleUntilTheHostTellsTheNewExpiry) {
+  Load({.Type = MatchType::Blitz});
+  The<TurnTimerBloc>().PushEvent(TurnTimerBloc::ExpireTimer{});
+  MoveTo(6);
+  _time.Advance(1s);
+  ASSERT_TRUE(Running());
+  EXPECT_TRUE(Running()->HasStaleExpireTime);
+  EXPECT_FALSE(Running()->IsPlayersTurn);
+
+  Push(Copy{.Type = MatchType::Blitz, .Step = 6, .IsMyTurn = false, .Updated = 1});
+  EXPECT_FALSE(Running()->HasStaleExpireTime);
+  Push(Copy{.Type = MatchType::Blitz, .Status = MatchStatus::Quit});
+  EXPECT_EQ(StateOf(The<TurnTimerBloc>()), "TimerInactive");
+}
+
+TEST_F(BlitzClock, EachDealOrPassAsksOnceForAFreshClockInEveryBlitzMatch) {
+  Load({.Type = MatchType::Blitz, .Step = 40});
+  Record(NotificationType::HandDealt, Position(41, true));
+  Record(NotificationType::GoodGuyPlayedBone, Position(42, true));
+  Record(NotificationType::BadGuyPassed, Position(43, true));
+  EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), 2);
+
+  for (const auto& [next, resets] : {std::pair{Copy{.Uuid = "b", .Type = MatchType::Blitz}, 1},
+                                     std::pair{Copy{.Uuid = "c", .Type = MatchType::Blitz, .IsMyTurn = false}, 0},
+                                     std::pair{Copy{.Uuid = "d"}, 0}}) {
+    Unload();
+    Load(next);
+    Record(NotificationType::HandDealt, Position(5, true, false, next.Uuid));
+    EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), resets) << next.Uuid;
+  }
+}
+
+}  // namespace
+}  // namespace pelmar
