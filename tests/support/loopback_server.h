@@ -12,6 +12,7 @@ namespace pelmar {
 class LoopbackServer {
  public:
   LoopbackServer() : _port(_server.bind_to_any_port("127.0.0.1")) {
+    _server.set_keep_alive_max_count(1);  // Or stopping would wait for an idle connection.
     _server.Get("/endless.*", [](const auto&, auto& response) {
       response.set_chunked_content_provider("image/png", [chunk = std::string(1 << 16, 'x')](size_t, auto& sink) {
         return sink.write(chunk.data(), chunk.size());

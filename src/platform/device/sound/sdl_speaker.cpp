@@ -70,8 +70,12 @@ class Mixer {
 void SdlSpeaker::Play(const std::string& name, const Sound& sound) {
   const std::scoped_lock lock(_mutex);
   _orders.Sounds.emplace_back(name, sound);
-  if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
   _ordered.notify_one();
+  if (_thread.joinable()) return;
+  _thread = std::jthread([this](const std::stop_token& stop) {
+    Serve(stop);
+    SDL_TLSCleanup();  // SDL frees its last error only on threads of its own.
+  });
 }
 
 void SdlSpeaker::SetVolume(float volume) {
