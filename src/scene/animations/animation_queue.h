@@ -63,10 +63,11 @@ class AnimationQueue : public Component {
   void EndPlaying();
   void StartNext();
   void OnAnimationCompleted(GameAnimation& animation);
-  void Retire(std::unique_ptr<GameAnimation> animation);
+  GameAnimation& Retire(std::unique_ptr<GameAnimation> animation);
   std::string CurrentName() const;
   std::string WaitingNames(std::string_view separator) const;
   void Log(std::string_view line) const;
+  void Log(std::string_view step, const GameAnimation& animation) const;
 
   GameViewRefs& _gameViewRefs;
   DebugSwitches _debug;

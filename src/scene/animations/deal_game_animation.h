@@ -24,7 +24,6 @@ class DealGameAnimation : public DataDependentGameAnimation {
   Tween DealToOpponent() const;
   /// Readies the bone, and gives its flight.
   static Tween UpdateBoneView(BoneView& boneView, const BoneMove& move);
-  Tween GetOpponentBoneAnimatingIn(BoneView& boneView, int index) const;
   void RearrangeBadGuyBonesWithoutAnimation() const;
   void Finish();
 

@@ -47,7 +47,7 @@ class EndRoundAnimation : public DataDependentGameAnimation {
   void AnimateOpponentHandToDealer();
   void AnimatePlayerHandToDealer();
   /// Sets `arrived` when the last bone is there.
-  Playback HandToDealer(BoneList bones, bool& arrived);
+  Playback HandToDealer(const BoneList& bones, bool& arrived);
   Tween AnimateBoneToDealer(BoneView& boneView) const;
   void CheckAllAnimationsCompleted();
 

@@ -37,6 +37,7 @@ class LayoutGameAnimation : public DataDependentGameAnimation {
   void LayoutBoard();
   void LayoutBadGuy();
   void LayoutBoneyard();
+  int FirstBoneNewToTheStrip() const;
   void TakeFromOpponent(BoneView& view, BoneMove& move) const;
   bool IsArriving(const BoneView& view, int index) const;
   BoneList OpponentsBonesInRowOrder() const;

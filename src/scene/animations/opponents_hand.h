@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/ui/animation/tween.h"
 #include "rules/bone_list.h"
-#include "scene/views/bone_view.h"
+#include "scene/animations/bone_move.h"
 
 namespace pelmar {
 
@@ -14,14 +13,15 @@ class OpponentsHand {
   OpponentsHand(GameViewRefs& views, int count) : _views(views), _count(count) {}
 
   BoneView::PlacementInfo Slot(int index) const;
-  /// Below the slot, where an arriving bone flies to.
-  BoneView::PlacementInfo Entrance(int index) const;
 
   /// Leaves alone a bone that is somewhere else.
   void PutOnSlot(BoneView& view, int index) const;
   void PutOnSlots(const BoneList& bones) const;
 
-  Tween SpringIn(BoneView& view, int index) const;
+  BoneMove MoveToSlot(int index) const;
+  /// To below the hand, and from there up into the slot with a spring.
+  BoneMove MoveInFromBelow(BoneView& view, int index) const;
+  Tween GetOpponentBoneAnimatingIn(BoneView& view, int index) const;
   Tween PullOut(BoneView& view, int index, float seconds) const;
 
  private:

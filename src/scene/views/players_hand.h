@@ -54,6 +54,7 @@ class PlayersHand : public Component {
 
  private:
   int Count() const { return static_cast<int>(_playerBoneViews.size()); }
+  float Clamped(float position) const;
   float UnscrolledX(int index) const;
   /// How far from the centre a bone can lie and still be seen whole.
   float Reach() const;

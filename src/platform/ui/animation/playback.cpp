@@ -55,6 +55,10 @@ void Playback::Kill() {
   if (const auto state = std::exchange(_state, nullptr)) state->Run.Kill();
 }
 
+void Playback::Finish() {
+  if (const auto state = _state) state->Run.Advance(state->Run.Duration());
+}
+
 void Playback::SpeedUp(float factor) {
   if (_state) _state->Speed *= factor;
 }

@@ -19,6 +19,8 @@ class Playback {
   bool IsPlaying() const;
   /// Leaves everything where it stands; no further callback runs.
   void Kill();
+  /// Runs the rest now, callbacks and all. Not for a tween that loops.
+  void Finish();
 
   /// Multiplies the speed.
   void SpeedUp(float factor);

@@ -45,7 +45,7 @@ void TweenRun::Advance(float seconds) {
 
 void TweenRun::JumpToEnd() {
   _isJumping = true;
-  Advance(_tween.Duration());
+  Advance(Duration());
 }
 
 void TweenRun::Seek(Progress& progress, double parentTime) {

@@ -21,6 +21,7 @@ class TweenRun {
   /// Takes effect at once, even from a callback.
   void Kill() { _killed = true; }
 
+  float Duration() const { return _tween.Duration(); }
   bool IsOver() const { return _killed || _root.IsDone; }
 
  private:
