@@ -7,6 +7,14 @@
 #include "platform/runtime/type_name.h"
 
 namespace pelmar {
+namespace {
+
+std::string NameOfKey(const std::type_info& key) {
+  const std::string pointer = TypeName(key);
+  return pointer.substr(0, pointer.rfind('*'));
+}
+
+}  // namespace
 
 Container::Container(Registry registry, Container* parent) : _registry(std::move(registry)), _parent(parent) {
   try {
@@ -39,7 +47,7 @@ void* Container::Require(const std::type_info& type) {
   if (auto* instance = Find(type)) return instance;
   const auto needer =
       _underConstruction.empty() ? "" : ", which " + TypeName(*_underConstruction.back()->Type) + " needs";
-  throw InvalidOperationError("Nothing is registered as " + TypeName(type) + needer);
+  throw InvalidOperationError("Nothing is registered as " + NameOfKey(type) + needer);
 }
 
 void* Container::Find(const std::type_info& type) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -16,6 +17,12 @@ enum class Lifetime {
   Single,  ///< One instance, in the scope that registers it, shared with its children.
   Scoped,  ///< One instance in each scope that resolves it.
 };
+
+/// What a service is looked up by. It is the type of a pointer, so that asking for a class needs only its declaration.
+template <class T>
+const std::type_info& KeyOf() {
+  return typeid(std::remove_cv_t<T>*);
+}
 
 /// How one thing is made and what it can be asked for as. ContainerBuilder writes these.
 struct Registration {
@@ -46,13 +53,13 @@ class Container {
   /// A missing registration or a cycle raises an InvalidOperationError that names the type.
   template <class T>
   T& Resolve() {
-    return *static_cast<T*>(Require(typeid(T)));
+    return *static_cast<T*>(Require(KeyOf<T>()));
   }
 
   /// Null when nothing is registered as a T.
   template <class T>
   T* TryResolve() {
-    return static_cast<T*>(Find(typeid(T)));
+    return static_cast<T*>(Find(KeyOf<T>()));
   }
 
   /// Calls the target's `SetDependencies` with what its parameters ask for: references are required, pointers optional.

@@ -51,7 +51,7 @@ class ContainerBuilder {
 
     template <class Interface>
     Entry& As() {
-      _registration.Casts[typeid(Interface)] = [](void* instance) -> void* {
+      _registration.Casts[KeyOf<Interface>()] = [](void* instance) -> void* {
         return static_cast<Interface*>(static_cast<T*>(instance));
       };
       return *this;

@@ -1,0 +1,28 @@
+#include "hosted/game_ready_messenger.h"
+
+#include "core/app_state_logger.h"
+#include "core/host/i_topic_message_bus.h"
+
+namespace pelmar {
+namespace {
+
+constexpr TimeSpan kPingInterval = 1s;
+
+}  // namespace
+
+Task<> GameReadyMessenger::Handshake() {
+  const Subscription listening = ListenForAck();
+  while (!_confirmed) {
+    _tmb.SendMessage(Topics::kGameUI, "GAME_READY");
+    _asl.Log("GameReady: ping");
+    auto pause = Delay(kPingInterval);
+    co_await pause;
+  }
+  _asl.Log("GameReady: ack");
+}
+
+Subscription GameReadyMessenger::ListenForAck() {
+  return _tmb.IncomingMessages(Topics::kGameUI, "GAME_READY_ACK").Subscribe([this](const auto&) { _confirmed = true; });
+}
+
+}  // namespace pelmar

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/runtime/subscription.h"
+#include "platform/runtime/task.h"
+
+namespace pelmar {
+
+class AppStateLogger;
+class ITopicMessageBus;
+
+/// Tells the host that the module is ready, once a second until the host has heard it.
+class GameReadyMessenger {
+ public:
+  GameReadyMessenger(ITopicMessageBus& tmb, AppStateLogger& asl) : _tmb(tmb), _asl(asl) {}
+
+  void Start() { _tasks.Start(Handshake()); }
+
+ private:
+  Task<> Handshake();
+  Subscription ListenForAck();
+
+  ITopicMessageBus& _tmb;
+  AppStateLogger& _asl;
+  bool _confirmed = false;
+  TaskScope _tasks;
+};
+
+}  // namespace pelmar

@@ -1,0 +1,67 @@
+#include "test_host/test_host.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "match/forms/match_mask.h"
+
+namespace pelmar {
+namespace {
+
+/// Where a driver's clock starts, unless it is told otherwise.
+constexpr DateTime kStart = std::chrono::sys_days(std::chrono::year(2030) / 1 / 1);
+constexpr int kFramesPerSecond = 60;
+/// How often messages are passed on while time goes by, and so about how long one takes.
+constexpr TimeSpan kTick = 200ms;
+
+int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * kFramesPerSecond)); }
+
+bool ShowsResult(Seat& seat) { return seat.Client().Look().Labels.contains("status"); }
+
+}  // namespace
+
+TestHost::TestHost(const Seat::Options& first, const Seat::Options& second)
+    : _loop(kStart), _seats{Seat(_store, first), Seat(_store, second)} {
+  for (Seat& seat : _seats) _following += seat.Client().Stepped.Subscribe([this, &seat] { CatchUpWith(seat); });
+  Wait(2 * kTick);
+}
+
+void TestHost::StartMatch(MatchType type, MatchVariant variant) {
+  const auto level = type == MatchType::Blitz ? MatchWinScoreLevel::Blitz : MatchWinScoreLevel::Low;
+  _matchUuid = First().Host().Matches().Create(MatchMask::GetMask(type, variant, level), Second().Uuid()).Form.Uuid;
+  for (Seat& seat : _seats) seat.Host().Open(_matchUuid);
+}
+
+void TestHost::LeaveMatch() {
+  for (Seat& seat : _seats) seat.PassToModule({Topics::kGameUI, "UNLOAD_GAME"});
+  Wait(kTick);
+}
+
+void TestHost::Wait(TimeSpan span) {
+  for (TimeSpan waited{}; waited < span; waited += kTick) First().Client().Step(FramesIn(ToSeconds(kTick)));
+}
+
+void TestHost::PlayUntil(const std::string& what, const std::function<bool()>& isDone) {
+  for (DateTime lastMove = UtcNow(); !isDone(); Wait(kTick)) {
+    if (UtcNow() - lastMove > kPatience) throw TimeoutError("Nobody can move, short of " + what + ": " + Match().ToString());
+    const auto moves = [](Seat& seat) { return !seat.Client().IsBusy() && seat.Hand().Move(); };
+    if (std::ranges::any_of(_seats, moves)) lastMove = UtcNow();
+  }
+}
+
+void TestHost::PlayToTheEnd() {
+  const auto isOver = [this] { return MultiplayerMatchStatusExt::IsOver(Match().Status); };
+  PlayUntil("the result", [&] { return isOver() && std::ranges::all_of(_seats, ShowsResult); });
+}
+
+void TestHost::CatchUpWith(Seat& leader) {
+  if (std::exchange(_isCatchingUp, true)) return;
+  const Subscription done([this] { _isCatchingUp = false; });
+  const int frame = FramesIn(leader.Client().Time());
+  DriverClient& follower = OpponentOf(leader).Client();
+  follower.Step(frame - FramesIn(follower.Time()));
+  for (Seat& seat : _seats) seat.Pump();
+  while (_loop.FrameCount() < frame) _loop.StepVirtualFrame();
+}
+
+}  // namespace pelmar
