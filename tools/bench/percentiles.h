@@ -13,8 +13,14 @@ class Percentiles {
  public:
   template <typename Work>
   void Time(Work work) {
+    TimeIf([&] { return work(), true; });
+  }
+
+  /// Counts the run only if `work` gives true.
+  template <typename Work>
+  void TimeIf(Work work) {
     auto start = std::chrono::steady_clock::now();
-    work();
+    if (!work()) return;
     _microseconds.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "platform/runtime/json.h"
+#include "platform/ui/scene/handle.h"
 
 namespace pelmar {
 
+class AnimationQueue;
+class BoneView;
+class GameViewRefs;
 class Stage;
 
 /// Reads what is on the screen, in the driver's words. It looks at the scene, never at the state of the game.
@@ -11,6 +15,7 @@ class SceneSurvey {
  public:
   explicit SceneSurvey(Stage& stage) : _stage(stage) {}
 
+  /// Empty until the table's scene has loaded.
   Json Bones();
   Json Labels();
   Json Controls();
@@ -18,7 +23,12 @@ class SceneSurvey {
   bool IsBusy();
 
  private:
+  Json Describe(const BoneView& bone) const;
+  const char* PlaceOf(const BoneView& bone) const;
+
   Stage& _stage;
+  Handle<GameViewRefs> _table;
+  Handle<AnimationQueue> _queue;
 };
 
 }  // namespace pelmar

@@ -29,6 +29,13 @@ pid_t Spawn(std::vector<std::string>& command, int inputAndOutput) {
 
 }  // namespace
 
+std::string BuiltProgram(const std::string& name) { return PELMAR_PROGRAMS "/" + name; }
+
+std::vector<std::string> Joined(std::vector<std::string> words, const std::vector<std::string>& more) {
+  words.insert(words.end(), more.begin(), more.end());
+  return words;
+}
+
 // A socket and not two pipes, since writing to a program that has died must not raise SIGPIPE.
 ChildProcess::ChildProcess(std::vector<std::string> command) {
   int ends[2];

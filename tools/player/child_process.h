@@ -8,6 +8,12 @@
 
 namespace pelmar {
 
+/// The path of one of this build's programs, such as "pelmar".
+std::string BuiltProgram(const std::string& name);
+
+/// One command line after another.
+std::vector<std::string> Joined(std::vector<std::string> words, const std::vector<std::string>& more);
+
 /// A program that this one has started and talks to in lines. It is killed if it still runs when this ends.
 class ChildProcess {
  public:

@@ -3,20 +3,12 @@
 #include <csignal>
 
 namespace pelmar {
-namespace {
-
-std::vector<std::string> Joined(std::vector<std::string> words, std::vector<std::string> more) {
-  std::ranges::move(more, std::back_inserter(words));
-  return words;
-}
-
-}  // namespace
 
 DriverProcess::DriverProcess(const std::string& edition, const std::string& dataFolder, int seed,
-                             std::vector<std::string> more)
-    : _process(Joined({PELMAR_PROGRAMS "/pelmar-driver", "--edition", edition, "--data-dir", dataFolder, "--seed",
+                             const std::vector<std::string>& more)
+    : _process(Joined({BuiltProgram("pelmar-driver"), "--edition", edition, "--data-dir", dataFolder, "--seed",
                        std::to_string(seed)},
-                      std::move(more))) {}
+                      more)) {}
 
 std::string DriverProcess::Answer(const std::string& command) {
   _process.WriteLine(command);

@@ -12,7 +12,7 @@ class DriverProcess {
  public:
   /// `more` is the rest of the command line, such as {"--size", "768x1024"}.
   DriverProcess(const std::string& edition, const std::string& dataFolder, int seed,
-                std::vector<std::string> more = {});
+                const std::vector<std::string>& more = {});
 
   /// Throws an Error if the driver has died.
   std::string Answer(const std::string& command);

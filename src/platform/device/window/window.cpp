@@ -70,6 +70,7 @@ PixelSize FittedToDisplay() {
 
 Window::Window(const Options& options) : _video(PrepareVideo()) {
   if (!_video.IsStarted()) ThrowNoDisplay();
+  WindowLoss::Expect();
   const PixelSize size = options.Size.GetOrElse(FittedToDisplay);
   _window = Own(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
                                  size.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),

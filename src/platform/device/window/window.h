@@ -5,6 +5,7 @@
 #include "platform/device/graphics/pixel_size.h"
 #include "platform/device/graphics/sdl_ptr.h"
 #include "platform/device/sdl_subsystem.h"
+#include "platform/device/window/window_loss.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/drawing/sprite.h"
 
@@ -29,6 +30,8 @@ class Window {
   PixelSize Size() const;
   /// Above 1 on a high-density display, where the mouse reports points and not pixels.
   float PixelsPerPoint() const;
+
+  bool IsDestroyedBy(const SDL_SysWMmsg& message) const { return WindowLoss::IsToldBy(message, *_window); }
 
   /// Returns as soon as there is an event, which it leaves in the queue, or when the time is up.
   static void WaitForEvent(TimeSpan longest);

@@ -33,6 +33,9 @@ void WindowEvents::Deliver(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
       _renderer.ForgetTextures();
       return Redraw();
+    case SDL_SYSWMEVENT:
+      if (_window.IsDestroyedBy(*event.syswm.msg)) _isCloseRequested = true;
+      return;
     case SDL_QUIT:
       _isCloseRequested = true;
       return;

@@ -1,0 +1,73 @@
+#include "solo/solo_game_manager.h"
+
+#include "core/notification_center.h"
+#include "core/records/local_user.h"
+#include "match/blocs/match_loader_bloc.h"
+#include "match/forms/match_conversion.h"
+#include "services/analytics/analytics_key.h"
+#include "services/analytics/i_analytics.h"
+#include "services/settings/solo_game_settings.h"
+#include "solo/menus/solo_main_menu.h"
+#include "solo/solo_saved_game_manager.h"
+
+namespace pelmar {
+
+SoloGameManager::SoloGameManager(MatchLoaderBloc& matchLoaderBloc, LocalUser& localUser, SoloMainMenu& soloMainMenu,
+                                 SoloSavedGameManager& soloSavedGameManager, IAnalytics& analytics)
+    : _matchLoaderBloc(matchLoaderBloc),
+      _localUser(localUser),
+      _soloMainMenu(soloMainMenu),
+      _soloSavedGameManager(soloSavedGameManager),
+      _analytics(analytics) {
+  _subscriptions += NotificationCenter::Instance().AddListener(
+      [this](const Notification&) { _analytics.TrackEvent(AnalyticsKey::SoloGameComplete); }, NotificationType::GameOver);
+  _subscriptions += _matchLoaderBloc.When<MatchLoaderBloc::Error>().Subscribe(
+      [this](const MatchLoaderBloc::Error&) { _tasks.Start(GiveUpOnSavedGame()); });
+}
+
+AIMatchPtr SoloGameManager::GetAIMatch() {
+  const MatchVariant variant = SoloGameSettings::GetMatchVariant();
+  return std::make_shared<const AIMatch>(variant, SoloGameSettings::GetWinScore(variant),
+                                         SoloGameSettings::GetDifficulty(variant));
+}
+
+void SoloGameManager::StartGame() {
+  const AIMatchPtr match = GetAIMatch();
+  LoadNewGame(*match);
+  _analytics.TrackMatchEvent(AnalyticsKey::SoloGameStart, *match, "");
+}
+
+void SoloGameManager::Rematch() {
+  const AIMatchPtr match = GetAIMatch();
+  LoadRematch(*match);
+  _analytics.TrackMatchEvent(AnalyticsKey::SoloGameStart, *match, "Rematch");
+}
+
+void SoloGameManager::ContinueGame() {
+  if (const auto saved = _soloSavedGameManager.LoadGame()) _matchLoaderBloc.PushEvent(MatchLoaderBloc::ShowAI{*saved});
+  if (Is<MatchLoaderBloc::NotLoaded>(_matchLoaderBloc.CurrentState())) _tasks.Start(GiveUpOnSavedGame());
+  _analytics.TrackEvent(AnalyticsKey::SoloGameContinue);
+}
+
+void SoloGameManager::ExitGame() {
+  _matchLoaderBloc.PushEvent(MatchLoaderBloc::Unload{});
+  _soloMainMenu.ResetMainMenu();
+  _soloMainMenu.ShowMainMenu();
+}
+
+void SoloGameManager::LoadNewGame(const AIMatch& match) { _matchLoaderBloc.PushEvent(MatchLoaderBloc::ShowAI{FormOf(match)}); }
+
+void SoloGameManager::LoadRematch(const AIMatch& match) { _matchLoaderBloc.PushEvent(MatchLoaderBloc::SwitchAI{FormOf(match)}); }
+
+TopicMessageAIMatch SoloGameManager::FormOf(const AIMatch& match) const {
+  return MatchConversion::ToTopicMessageMatch(match, Nothing, _localUser.Uuid());
+}
+
+Task<> SoloGameManager::GiveUpOnSavedGame() {
+  auto frame = NextFrame();  // Lets everyone hear of the loader's failure before it is undone.
+  co_await frame;
+  ExitGame();
+  _soloMainMenu.ShowSavedGameFailure();
+}
+
+}  // namespace pelmar

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/records/ai_match.h"
+#include "platform/runtime/subscription.h"
+#include "platform/runtime/task.h"
+
+namespace pelmar {
+
+class IAnalytics;
+class LocalUser;
+class MatchLoaderBloc;
+class SoloMainMenu;
+class SoloSavedGameManager;
+class TopicMessageAIMatch;
+
+/// Starts, continues, restarts and leaves games for the menus, by telling the match loader what a host would.
+class SoloGameManager {
+ public:
+  SoloGameManager(MatchLoaderBloc& matchLoaderBloc, LocalUser& localUser, SoloMainMenu& soloMainMenu,
+                  SoloSavedGameManager& soloSavedGameManager, IAnalytics& analytics);
+
+  /// A new match of the variant, target and difficulty that the player last chose.
+  static AIMatchPtr GetAIMatch();
+
+  void StartGame();
+  void Rematch();
+  /// A saved game that cannot be opened leads back to the main menu, which says so; its text stays stored.
+  void ContinueGame();
+  void ExitGame();
+
+ private:
+  void LoadNewGame(const AIMatch& match);
+  void LoadRematch(const AIMatch& match);
+  TopicMessageAIMatch FormOf(const AIMatch& match) const;
+  Task<> GiveUpOnSavedGame();
+
+  MatchLoaderBloc& _matchLoaderBloc;
+  LocalUser& _localUser;
+  SoloMainMenu& _soloMainMenu;
+  SoloSavedGameManager& _soloSavedGameManager;
+  IAnalytics& _analytics;
+  Subscriptions _subscriptions;
+  TaskScope _tasks;
+};
+
+}  // namespace pelmar

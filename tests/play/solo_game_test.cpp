@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "play/solo_session.h"
+#include "player/table_check.h"
+#include "solo/solo_saved_game_manager.h"
+
+namespace pelmar {
+namespace {
+
+using testing::Each;
+using testing::Field;
+using testing::IsEmpty;
+
+constexpr const char* kSavedGame = SoloSavedGameManager::kKey;
+
+struct Choice {
+  std::string Variant;
+  int Difficulty;
+  PixelSize Window;
+};
+
+class WholeSoloGame : public testing::TestWithParam<Choice> {};
+
+TEST_P(WholeSoloGame, GoesFromTheMenuToTheResultAndARematch) {
+  SoloSession session(1, GetParam().Window);
+  DriverClient& client = session.Client();
+  StartSoloGame(client, GetParam().Variant, GetParam().Difficulty);
+  session.PlayToTheEnd();
+
+  ASSERT_TRUE(session.State().IsOver);
+  EXPECT_GT(session.ChecksMade(), 10);
+  const int lead = session.State().GoodGuy.Score - session.State().BadGuy.Score;
+  EXPECT_EQ(client.Look().Label("status"), (lead > 0 ? "You won by " : "You lost by ") + std::to_string(std::abs(lead)));
+  EXPECT_TRUE(client.Look().Offers("exit"));
+  EXPECT_TRUE(client.Get(kSavedGame).IsNothing());
+
+  client.Tap("rematch");
+  EXPECT_EQ(AwaitMove(client).Label("status"), "");
+  session.Play(2);
+  EXPECT_EQ(SavedState(*client.Get(kSavedGame)).Round, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeSoloGame,
+                         testing::Values(Choice{"fives", 2, {540, 1170}}, Choice{"draw", 0, {768, 1024}},
+                                         Choice{"block", 3, {1280, 720}}),
+                         [](const auto& choice) { return choice.param.Variant; });
+
+TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContinue) {
+  SoloSession session(2);
+  DriverClient& client = session.Client();
+  StartSoloGame(client, "fives");
+  for (int visit = 0; visit < 30 && !HasFailure(); ++visit) {
+    AwaitMove(client);
+    session.Player().Move();
+    client.Step(visit * 7);
+    LeaveSoloGame(client);
+    EXPECT_THAT(client.WaitForControl("fives").Bones, Each(Field(&SeenBone::IsVisible, false)));
+    const auto saved = client.Get(kSavedGame);
+    if (!saved) return;
+    ContinueSoloGame(client);
+  }
+}
+
+TEST(SoloGame, ASavedGameThatCannotBeOpenedIsKeptAndANewOneCanStart) {
+  for (const std::string saved : {"not JSON", "{}", R"({"uuid":"a","mask":-1})",
+                                  R"({"uuid":"a","mask":0,"match_data":{"ges":[{"g":"?","e":"GPNN","matchUUID":"a"}]}})"}) {
+    SCOPED_TRACE(saved);
+    SoloSession session(3);
+    DriverClient& client = session.Client();
+    client.Set(kSavedGame, saved);
+    ContinueSoloGame(client);
+    client.WaitFor("the notice", [](const Screen& screen) { return screen.Labels.contains("saved-game-failure"); });
+    EXPECT_THAT(client.TakeErrors(), testing::Not(IsEmpty()));
+    EXPECT_EQ(client.Get(kSavedGame), Something(saved));
+
+    client.Tap("block");
+    client.Tap("delete");
+    client.Tap("start");
+    session.Play(1);
+  }
+}
+
+TEST(SoloGame, StoredChoicesThatDoNotExistFallBackToTheDefaults) {
+  SoloSession session(4);
+  DriverClient& client = session.Client();
+  for (const auto* key : {"SoloGameMode", "FivesSoloWinScore", "FivesSoloDifficulty"}) client.Set(key, "99");
+  client.Tap("fives");
+  client.Tap("start");
+  const Screen table = AwaitMove(client);
+  EXPECT_THAT(table.Label("description"), testing::EndsWith("150"));
+  EXPECT_EQ(table.Label("opponent-name"), "Medium");
+}
+
+TEST(SoloGame, GoesOnAfterADragIsLostAndAfterTheWindowChangesShape) {
+  SoloSession session(5);
+  DriverClient& client = session.Client();
+  StartSoloGame(client, "block");
+  session.Play(2);
+  const Screen before = AwaitMove(client);
+
+  client.PressAndMove(session.Player().Reach(PointerPlayer(client, 1).Choose(before)));
+  session.GetShell().Stage().SetAppFocused(false);
+  client.Step();
+  EXPECT_EQ(AwaitMove(client).BonesIn("board"), before.BonesIn("board"));
+
+  session.GetShell().Stage().Canvas().SetWindowSize({900, 700});
+  const Screen after = AwaitMove(client);
+  EXPECT_THAT(Discrepancies(after, session.State()), IsEmpty());
+  for (const auto* place : {"hand", "opponent", "board"})
+    for (const SeenBone& bone : after.BonesIn(place)) EXPECT_EQ(bone.Box.Union({0, 0, 900, 700}).Size(), Vec2(900, 700));
+  session.Play(2);
+}
+
+}  // namespace
+}  // namespace pelmar

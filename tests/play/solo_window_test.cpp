@@ -1,0 +1,67 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "play/solo_session.h"
+#include "player/driver_process.h"
+#include "player/virtual_display.h"
+#include "solo/solo_saved_game_manager.h"
+
+namespace pelmar {
+namespace {
+
+constexpr const char* kSavedGame = SoloSavedGameManager::kKey;
+constexpr int kBonesDealt = 7;
+
+/// A real window tells nobody when it is ready, so each step is repeated until it has had its effect.
+bool Repeat(const std::function<void()>& step, const std::function<bool()>& isDone) {
+  for (int tries = 0; tries < 300 && !isDone(); ++tries) {
+    step();
+    std::this_thread::sleep_for(200ms);
+  }
+  return isDone();
+}
+
+/// Nor does it tell where anything is: a second game of the same size, on a virtual clock, shows that.
+Vec2 PlaceOfControl(const std::vector<std::string>& tapsBefore, const std::string& control) {
+  SoloSession twin(1);
+  for (const std::string& tap : tapsBefore) twin.Client().Tap(tap);
+  twin.Client().WaitForControl(control);
+  return twin.Client().WaitForRest().Controls.at(control).Center();
+}
+
+std::vector<Vec2> DragThatPlays(const std::string& savedGame) {
+  SoloSession twin(1);
+  twin.Client().Set(kSavedGame, savedGame);
+  ContinueSoloGame(twin.Client());
+  return twin.Player().Reach(twin.Player().Choose(AwaitMove(twin.Client())));
+}
+
+TEST(SoloWindow, PlaysABoneWithTheMouseAndClosesCleanly) {
+  const TemporaryFolder folder;
+  DriverProcess onlooker("solo", folder.Path(), 1);
+  DriverClient stored(onlooker);
+  const auto hasPlayed = [&] { return SavedState(*stored.Get(kSavedGame)).GoodGuy.Bones.Count() < kBonesDealt; };
+
+  VirtualDisplay display;
+  ChildProcess game(display.Hosting({BuiltProgram("pelmar"), "--data-dir", folder.Path(), "--size", "540x1170"}));
+  display.FindWindow("Pelmar!");
+  const Vec2 block = PlaceOfControl({}, "block");
+  const Vec2 start = PlaceOfControl({"block"}, "start");
+  ASSERT_TRUE(Repeat([&] { display.Drag({block}); }, [&] { return stored.Get("SoloGameMode").IsSomething(); }));
+  ASSERT_TRUE(Repeat([&] { display.Drag({start}); }, [&] { return stored.Get(kSavedGame).IsSomething(); }));
+  ASSERT_TRUE(Repeat([&] { display.Drag(DragThatPlays(*stored.Get(kSavedGame))); }, hasPlayed));
+
+  display.CloseWindow();
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(SoloWindow, SaysInOneLineThatThereIsNoDisplay) {
+  ChildProcess game({"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=", "sh", "-c", "\"$0\" 2>&1", BuiltProgram("pelmar")});
+  EXPECT_THAT(game.ReadLine().GetOrElse(""), testing::HasSubstr("no display"));
+  EXPECT_TRUE(game.ReadLine().IsNothing());
+  EXPECT_EQ(game.Finish(), 1);
+}
+
+}  // namespace
+}  // namespace pelmar

@@ -1,0 +1,89 @@
+#include <nlohmann/json.hpp>
+
+#include "harness/driver.h"
+#include "percentiles.h"
+#include "platform/device/graphics/offscreen.h"
+#include "player/driver_client.h"
+#include "player/pointer_player.h"
+#include "solo/solo_edition.h"
+#include "support/temporary_folder.h"
+
+namespace pelmar {
+namespace {
+
+constexpr int kBonesOfAFullTable = 12;
+
+/// A driver that lets its owner run each frame.
+class SteppedDriver {
+ public:
+  SteppedDriver(std::uint64_t seed, std::function<void(Shell&)> runFrame)
+      : _driver(StartSoloEdition, {_folder.Path(), seed}), _runFrame(std::move(runFrame)) {}
+
+  std::string Answer(const std::string& command) {
+    const auto frames = ReadMember<int>(ParseJson(command), "frames");
+    for (int frame = 0; frame < frames.GetOrElse(0); ++frame) _runFrame(_driver.GetShell());
+    return _driver.Answer(frames ? R"({"do":"step","frames":0})" : command);
+  }
+
+ private:
+  TemporaryFolder _folder;
+  Driver _driver;
+  std::function<void(Shell&)> _runFrame;
+};
+
+/// Plays a game of Fives by pointer, and keeps `bonesOnBoard` up to date.
+void PlayAGame(std::uint64_t seed, int& bonesOnBoard, std::function<void(Shell&)> runFrame) {
+  SteppedDriver driver(seed, std::move(runFrame));
+  DriverClient client(driver);
+  PointerPlayer player(client, seed);
+  for (const auto* control : {"fives", "start"}) client.Tap(control);
+  for (Screen screen; !screen.Offers("rematch"); screen = client.Look()) {
+    bonesOnBoard = static_cast<int>(screen.BonesIn("board").size());
+    if (!player.Move()) client.Step(10);
+  }
+}
+
+/// Times the frames in which something moves, with at least `state.range(0)` bones on the board, over whole games.
+void TimeMovingFrames(benchmark::State& state, bool draws) {
+  Typeface typeface;
+  Offscreen screen(Driver::Options().WindowSize, typeface);
+  Percentiles frames;
+  std::uint64_t seed = 0;
+  int bonesOnBoard = 0;
+  const auto runFrame = [&](Shell& shell) {
+    frames.TimeIf([&] {
+      shell.Loop().StepVirtualFrame();
+      const bool hasChanged = shell.Stage().Compose();
+      if (hasChanged && draws) screen.Draw(shell.Stage().Drawing());
+      return hasChanged && bonesOnBoard >= state.range(0);
+    });
+  };
+  for ([[maybe_unused]] auto game : state) PlayAGame(++seed, bonesOnBoard, runFrame);
+  frames.ReportTo(state);
+}
+
+void FrameUpdate(benchmark::State& state) { TimeMovingFrames(state, false); }
+BENCHMARK(FrameUpdate)->ArgName("bones")->Arg(0)->Arg(kBonesOfAFullTable)->Iterations(3)->Unit(benchmark::kSecond);
+
+void FrameUpdateAndDrawing(benchmark::State& state) { TimeMovingFrames(state, true); }
+BENCHMARK(FrameUpdateAndDrawing)->ArgName("bones")->Arg(0)->Arg(kBonesOfAFullTable)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Frames of a whole game as the driver runs them, with nothing drawn.
+void DriverFrames(benchmark::State& state) {
+  std::chrono::duration<double> spent{};
+  std::int64_t frames = 0;
+  int bonesOnBoard = 0;
+  for ([[maybe_unused]] auto game : state) {
+    PlayAGame(1, bonesOnBoard, [&](Shell& shell) {
+      const auto start = std::chrono::steady_clock::now();
+      shell.Loop().StepVirtualFrame();
+      spent += std::chrono::steady_clock::now() - start;
+      ++frames;
+    });
+  }
+  state.counters["frames_per_second"] = static_cast<double>(frames) / spent.count();
+}
+BENCHMARK(DriverFrames)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace pelmar

@@ -1,0 +1,41 @@
+#include "player/virtual_display.h"
+
+#include <cmath>
+#include <csignal>
+
+namespace pelmar {
+
+VirtualDisplay::VirtualDisplay()
+    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1280x24", "-nolisten", "tcp", "-noreset"}),
+      _name(":" + *_server.ReadLine()) {}
+
+// A server that is killed leaves its socket behind.
+VirtualDisplay::~VirtualDisplay() { _server.Signal(SIGTERM); }
+
+std::vector<std::string> VirtualDisplay::Hosting(const std::vector<std::string>& command) const {
+  return Joined({"env", "DISPLAY=" + _name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none", "SDL_RENDER_DRIVER=software"}, command);
+}
+
+void VirtualDisplay::FindWindow(const std::string& title) {
+  _window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
+}
+
+void VirtualDisplay::Drag(const std::vector<Vec2>& path) const {
+  std::vector<std::string> steps;
+  for (const Vec2& pixel : path) {
+    steps = Joined(steps, {"mousemove", "--window", _window, std::to_string(std::lround(pixel.x)), std::to_string(std::lround(pixel.y))});
+    if (&pixel == &path.front()) steps = Joined(steps, {"mousedown", "1"});
+  }
+  Xdotool(Joined(steps, {"mouseup", "1"}));
+}
+
+void VirtualDisplay::CloseWindow() const { Xdotool({"windowclose", _window}); }
+
+std::string VirtualDisplay::Xdotool(const std::vector<std::string>& arguments) const {
+  ChildProcess xdotool(Hosting(Joined({"timeout", "60", "xdotool"}, arguments)));
+  const auto line = xdotool.ReadLine();
+  if (xdotool.Finish() != 0) throw Error("xdotool " + arguments.front() + " failed");
+  return line.GetOrElse("");
+}
+
+}  // namespace pelmar

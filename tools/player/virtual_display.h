@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/drawing/geometry.h"
+#include "player/child_process.h"
+
+namespace pelmar {
+
+/// An X server of its own (Xvfb) on which to run a real window, and a mouse for it (xdotool).
+class VirtualDisplay {
+ public:
+  VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  ~VirtualDisplay();
+
+  /// The command line that runs `command` on this display, with no sound device.
+  std::vector<std::string> Hosting(const std::vector<std::string>& command) const;
+
+  /// Waits for a window of that title, which the other calls then work on.
+  void FindWindow(const std::string& title);
+  /// Presses at the first point, moves through the others and lets go; one point makes a click.
+  void Drag(const std::vector<Vec2>& path) const;
+  void CloseWindow() const;
+
+ private:
+  /// Gives the first line that xdotool prints. Throws an Error if it fails.
+  std::string Xdotool(const std::vector<std::string>& arguments) const;
+
+  ChildProcess _server;
+  std::string _name;
+  std::string _window;
+};
+
+}  // namespace pelmar
