@@ -5,7 +5,9 @@
 namespace pelmar {
 
 SoloMatchActions::SoloMatchActions(SoloGameManager& soloGameManager) : _soloGameManager(soloGameManager) {
-  _throttled = _matchActionSubject.ThrottleFirst(kThrottleWindow).Subscribe([this](MatchAction action) { Handle(action); });
+  _throttled = _matchActionSubject.AsStream().ThrottleFirst(kThrottleWindow).Subscribe([this](MatchAction action) {
+    Handle(action);
+  });
 }
 
 void SoloMatchActions::Handle(MatchAction action) {

@@ -51,7 +51,7 @@ Json SceneSurvey::Describe(const BoneView& bone) const {
 const char* SceneSurvey::PlaceOf(const BoneView& bone) const {
   if (bone.IsChildOf(_table->PlayerHand().BonesParent())) return "hand";
   if (bone.IsChildOf(_table->OpponentHand())) return "opponent";
-  if (bone.Object().IsWithin(_table->BoardView().Object())) return "board";
+  if (bone.IsChildOf(_table->BoardView().BoneParent())) return "board";
   return bone.IsChildOf(_table->BoneyardParent()) ? "boneyard" : "other";
 }
 
