@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kEdgeHeight = 12;
 /// Keeps a title clear of a close button.
-constexpr float kTitleInset = 40;
+constexpr float kTitleInset = 80;
 
 Stacking Downwards(float spacing, Insets padding = {}) {
   return {.Spacing = spacing, .Padding = padding, .StretchesAcross = true, .FitsContent = true};
