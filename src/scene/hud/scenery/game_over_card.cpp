@@ -57,7 +57,7 @@ void UnfoldWithShow(Animator& animator, SceneObject& room, SceneObject& row) {
     return Tween(Theme::kEaseOutSeconds, Ease::CubicOut).To(HeightOf(room), height);
   };
   animator.Layer()
-      .When(Actions::kShow, FadeIn(row).With(resize(Theme::kPrimaryHeight)))
+      .When(Actions::kShow, FadeIn(row).With(resize(Theme::kPrimaryHeight + Theme::kGap)))
       .Otherwise(FadeOut(row).With(resize(0)));
 }
 
