@@ -6,8 +6,8 @@
 #include "harness/driver.h"
 #include "hosted/hosted_edition.h"
 #include "platform/ui/scene/lifetime_scope.h"
+#include "player/child_process.h"
 #include "player/driver_client.h"
-#include "player/driver_process.h"
 #include "player/pointer_player.h"
 #include "support/temporary_folder.h"
 
@@ -125,7 +125,8 @@ TEST_F(HostCommands, AMatchAgainstTheComputerIsPlayedSwitchedResumedAndLeft) {
   client.WaitFor("the first match again", PointerPlayer::IsToMove);
   EXPECT_EQ(client.WaitForRest().BonesIn("board"), left.BonesIn("board"));
 
-  client.WaitFor("the result", [&](const Screen& screen) { return !player.Move() && screen.Offers("rematch"); }, 600 * kSecond);
+  client.WaitFor(
+      "the result", [&](const Screen& screen) { return !player.Move() && screen.Offers("rematch"); }, 600 * kSecond);
   client.Tap("rematch");
   client.Step(kSecond);
   client.Tap("exit");
@@ -140,16 +141,33 @@ TEST_F(HostCommands, PingIsAnsweredAfterAnyLineAtAll) {
     return DumpJson({{"topic", topic}, {"key", key}, {"mid", "a"}, {"data", ParseJson(data)}});
   };
   const std::string lines[] = {
-      "", "null", "[]", "{}", "}{", std::string(100'000, '['), std::string(2'000'000, 'x'), R"({"topic":7})",
-      R"({"replyid":"nobody"})", CommandText("NO_SUCH_KEY"), CommandText("LOG_APP_STATE"), CommandText("APP_RESUMED"),
-      CommandText("LOAD_CASUAL_GAME"), CommandText("LOAD_AI_GAME"), CommandText("LOAD_AI_GAME", {{"data", {{"step", "x"}}}}),
-      CommandText("LOAD_AI_GAME", ComputerMatch("a", 9)), CommandText("UNLOAD_GAME"),
-      CommandText("LOAD_AI_GAME", ComputerMatch("a", 0)), CommandText("SWITCH_CASUAL_GAME", {{"mid", "m"}}),
-      push("CLIENT.MATCH", "DATA", R"({"match_uuid":"a","players":{}})"), push("CLIENT.MATCH", "BROADCAST_EMOTE", "{}"),
+      "",
+      "null",
+      "[]",
+      "{}",
+      "}{",
+      std::string(100'000, '['),
+      std::string(2'000'000, 'x'),
+      R"({"topic":7})",
+      R"({"replyid":"nobody"})",
+      CommandText("NO_SUCH_KEY"),
+      CommandText("LOG_APP_STATE"),
+      CommandText("APP_RESUMED"),
+      CommandText("LOAD_CASUAL_GAME"),
+      CommandText("LOAD_AI_GAME"),
+      CommandText("LOAD_AI_GAME", {{"data", {{"step", "x"}}}}),
+      CommandText("LOAD_AI_GAME", ComputerMatch("a", 9)),
+      CommandText("UNLOAD_GAME"),
+      CommandText("LOAD_AI_GAME", ComputerMatch("a", 0)),
+      CommandText("SWITCH_CASUAL_GAME", {{"mid", "m"}}),
+      push("CLIENT.MATCH", "DATA", R"({"match_uuid":"a","players":{}})"),
+      push("CLIENT.MATCH", "BROADCAST_EMOTE", "{}"),
       push("CLIENT.MATCH_CHAT", "MESSAGES", R"({"unread_chat_message_count":[]})"),
       push("CLIENT.GAME_SETTINGS", "DATA", R"({"audio_volume":-1e300,"emotes_rate_limit_count":-1})"),
-      push("CLIENT.MIGRATION", "REQUEST_LEGACY_SESSION", "null"), CommandText("UNFOCUS_GAME"),
-      CommandText("UNLOAD_GAME"), CommandText("LOAD_BLITZ_GAME", {{"mid", "never answered"}})};
+      push("CLIENT.MIGRATION", "REQUEST_LEGACY_SESSION", "null"),
+      CommandText("UNFOCUS_GAME"),
+      CommandText("UNLOAD_GAME"),
+      CommandText("LOAD_BLITZ_GAME", {{"mid", "never answered"}})};
   Greet();
   for (const std::string& line : lines) {
     client.Host(line);
@@ -166,13 +184,15 @@ TEST_F(HostCommands, ASecondAppScopeIsRefusedAndTheFirstWorksOn) {
   StartHostedEditionWith(driver.GetShell(), otherHost).Object().Destroy();
   Command("PING", Json::object(), 2);
 
-  EXPECT_THAT(client.TakeErrors(), Contains(HasSubstr("More than one AppLifetimeScope objects should not be instantiated")));
+  EXPECT_THAT(client.TakeErrors(),
+              Contains(HasSubstr("More than one AppLifetimeScope objects should not be instantiated")));
   EXPECT_THAT(TakeKeys(), ElementsAre("ACK"));
 }
 
 TEST(HostedProgram, WritesOnlyTopicMessagesAndEndsWithItsInput) {
   const TemporaryFolder folder;
-  ChildProcess game({"env", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", BuiltProgram("pelmar-hosted"), "--data-dir", folder.Path()});
+  ChildProcess game({"env", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", BuiltProgram("pelmar-hosted"),
+                     "--data-dir", folder.Path()});
   game.WriteLine("a line that ends up on the console");
   game.WriteLine(CommandText("LOAD_AI_GAME", ComputerMatch("a", 0)));
 

@@ -1,11 +1,12 @@
 #include "harness/editions.h"
 
+#include "hosted/hosted_edition.h"
 #include "solo/solo_edition.h"
 
 namespace pelmar {
 
 const std::map<std::string, Edition>& Editions() {
-  static const std::map<std::string, Edition> kEditions{{"solo", StartSoloEdition}};
+  static const std::map<std::string, Edition> kEditions{{"hosted", StartHostedEdition}, {"solo", StartSoloEdition}};
   return kEditions;
 }
 
