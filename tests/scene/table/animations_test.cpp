@@ -57,7 +57,10 @@ TEST_F(Animations, ALayoutTakesTimeAndSoundsOnlyForWhatChangesPlace) {
   for (const auto& [after, parts, seconds, heard] : {
            Case{MidRound(), Flags::All, 0, {}},
            Case{Position("55 52E 53W 65N 21E", "64", "44 20"), Flags::GoodGuy | Flags::Board, 0.4, {BoneToBoard}},
-           Case{Position("55 52E 53W 65N 20E", "64 21", "44"), Flags::BadGuy | Flags::Board, 0.65, {BoneToBoardOpponent}},
+           Case{Position("55 52E 53W 65N 20E", "64 21", "44"),
+                Flags::BadGuy | Flags::Board,
+                0.65,
+                {BoneToBoardOpponent}},
            Case{Position("", "64 43 21", "44 20", "XX 42"), Flags::GoodGuy | Flags::Boneyard, 0.4, {BoneToHand}},
            Case{Position("", "64 21", "44 43 20", "XX 42"), Flags::BadGuy | Flags::Boneyard, 0.9, {BoneToHandOpponent}},
        }) {
@@ -183,7 +186,7 @@ class AtAnyFrame : public BareTable, public testing::WithParamInterface<Scene> {
   void ClearGame() {
     Queue().CancelAll();
     Queue().Add<ClearGameAnimation>();
-    Play<ResetHUDAnimation>(Nothing, ResetHUDAnimation::LayoutFlags::All);
+    Play<ResetHUDAnimation>(std::nullopt, ResetHUDAnimation::LayoutFlags::All);
     // Long enough for whatever was left running to show itself.
     for (int frame = 0; frame < 8; ++frame) stage.Loop().Step(250ms);
   }
@@ -191,7 +194,9 @@ class AtAnyFrame : public BareTable, public testing::WithParamInterface<Scene> {
   std::vector<DrawItem> InSight() {
     stage.Compose();
     std::vector<DrawItem> items = stage.Drawing().Items;
-    std::erase_if(items, [&](const DrawItem& item) { return !item.ToCanvas.Apply(item.Bounds).Overlaps(stage.Canvas().Bounds()); });
+    std::erase_if(items, [&](const DrawItem& item) {
+      return !item.ToCanvas.Apply(item.Bounds).Overlaps(stage.Canvas().Bounds());
+    });
     return items;
   }
 

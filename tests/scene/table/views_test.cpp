@@ -25,10 +25,13 @@ class TableViews : public BareTable {
 
   void Hold(const char* bones) {
     Show(Position("", bones, ""));
+    Views().PlayerHand().SetScrollPosition(0);
+    Views().PlayerHand().Layout();
     for (const Bone bone : BonesOf(bones)) View(bone.Key()).SetTouchEnabled(true);
   }
   Subscription Note(Event<Draggable&>& event, std::string what) {
-    return event.Subscribe([this, what](Draggable& bone) { notes += what + bone.Object().Get<BoneView>()->Key() + " "; });
+    return event.Subscribe(
+        [this, what](Draggable& bone) { notes += what + bone.Object().Get<BoneView>()->Key() + " "; });
   }
 
   std::string notes;
@@ -43,7 +46,8 @@ TEST_F(TableViews, ABoneChoosesItsSpritesByValueOrientationFacingAndSetting) {
   stage.StepFrames();
   EXPECT_THAT(SpritesOf(View("62")), IsSupersetOf({"bones/Pip6-C-EW", "bones/Pip2-C-EW", "bones/BoneFace-EW"}));
   EXPECT_THAT(SpritesOf(View("55")), IsSupersetOf({"bones/Pip5-C", "bones/BoneFace-EW"}));
-  EXPECT_THAT(SpritesOf(View("41")), testing::AllOf(Contains("bones/BoneBack"), Not(Contains("bones/Pip4-C"))));
+  EXPECT_THAT(SpritesOf(View("41")),
+              testing::AllOf(Contains("bones/BoneBack"), testing::Not(Contains("bones/Pip4-C"))));
 
   PipsSwitch::SetColored(false);
   View("30").Layout();
