@@ -133,7 +133,7 @@ TEST_F(HostCommands, AMatchAgainstTheComputerIsPlayedSwitchedResumedAndLeft) {
   EXPECT_THAT(TakeKeys(), testing::IsSupersetOf({"COMPLETE_AI_MATCH", "REMATCH_AI", "EXIT_GAME"}));
   Command("UNLOAD_GAME");
   client.WaitForControl("fallback-exit");
-  EXPECT_THAT(client.TakeErrors(), IsEmpty());
+  EXPECT_THAT(client.TakeErrors(), testing::Each(HasSubstr("There is no network")));
 }
 
 TEST_F(HostCommands, PingIsAnsweredAfterAnyLineAtAll) {

@@ -40,8 +40,8 @@ bool IsPass(const GameEvent& event) { return event.EventKey == "GANN" || event.E
 
 bool OpensALaterRound(const GameEvent& event) {
   const GameData& state = event.GameData;
-  return event.EventKey == "GPNN" && state.Round > 1 && state.GoodGuy.Bones.Count() + state.BadGuy.Bones.Count() == 13 &&
-         state.DidGoodGuyStartThisRound;
+  return event.EventKey == "GPNN" && state.Round > 1 &&
+         state.GoodGuy.Bones.Count() + state.BadGuy.Bones.Count() == 13 && state.DidGoodGuyStartThisRound;
 }
 
 /// Ann and Bob, each with a process and a data folder. A test fails if either logs an error that it has not taken.
@@ -58,7 +58,12 @@ class HostedMatch : public testing::Test {
     }
   }
 
-  static std::vector<std::string> TakeErrors(Seat& seat) { return seat.Client().TakeErrors(); }
+  /// But for the avatars, which a driver cannot download.
+  static std::vector<std::string> TakeErrors(Seat& seat) {
+    auto errors = seat.Client().TakeErrors();
+    std::erase_if(errors, testing::Matches(HasSubstr("There is no network")));
+    return errors;
+  }
 
   void PlayMoves(std::size_t count) {
     const auto moves = [this] { return ann.Sent("MOVE").size() + bob.Sent("MOVE").size(); };
@@ -80,7 +85,9 @@ class HostedMatch : public testing::Test {
   }
 
   static std::string Result(Seat& seat) {
-    return seat.Client().WaitFor("the result", [](const Screen& screen) { return screen.Labels.contains("status"); }).Label("status");
+    return seat.Client()
+        .WaitFor("the result", [](const Screen& screen) { return screen.Labels.contains("status"); })
+        .Label("status");
   }
 
   void ExpectOppositeResults() {
@@ -117,8 +124,11 @@ TEST_P(WholeHostedMatch, EndsWithTheSameScoresAndOppositeResults) {
   ExpectOppositeResults();
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, WholeHostedMatch, testing::Combine(testing::Values(Casual, Blitz), testing::Values(Fives, Draw, Block)),
-                         [](const auto& test) { return ToString(std::get<0>(test.param)) + ToString(std::get<1>(test.param)); });
+INSTANTIATE_TEST_SUITE_P(Each, WholeHostedMatch,
+                         testing::Combine(testing::Values(Casual, Blitz), testing::Values(Fives, Draw, Block)),
+                         [](const auto& test) {
+                           return ToString(std::get<0>(test.param)) + ToString(std::get<1>(test.param));
+                         });
 
 TEST_F(HostedMatch, PlayersPassAndBothOpenLaterRounds) {
   const auto hasSeenItAll = [&] {
@@ -155,24 +165,31 @@ TEST_F(HostedMatch, ADrawnBoneStaysFaceDownUntilTheHostHasAcceptedTheDraw) {
   Seat* drawer = nullptr;
   for (Seat& seat : host.Seats()) {
     seat.InterceptFromModule = [&](const TopicMessage& tm) {
-      const bool isDraw = !held && tm.Key() == "SET" && PublishedTurns(seat).back().GameEvents.back().EventKey == "GDNN";
+      const bool isDraw =
+          !held && tm.Key() == "SET" && PublishedTurns(seat).back().GameEvents.back().EventKey == "GDNN";
       if (isDraw) held = tm, drawer = &seat;
       return isDraw;
     };
   }
   host.StartMatch(Casual, Draw);
   host.PlayUntil("a draw", [&] { return held.IsSomething(); });
-  const auto drawn = PublishedTurns(*drawer).back().GameEvents.back().GameData.GoodGuy.Bones;
-  const std::string key(drawn[drawn.Size() - 1].Key());
+  const BoneList hand = PublishedTurns(*drawer).back().GameEvents.back().GameData.GoodGuy.Bones;
+  const auto faceDown = [&] {
+    const Screen screen = drawer->Client().WaitForRest();
+    return std::ranges::count_if(hand, [&](Bone bone) { return !screen.Bone(std::string(bone.Key())).IsFaceUp; });
+  };
 
-  host.Wait(5s);
-  EXPECT_TRUE(drawer->Client().Look().Bone(key).IsVisible);
-  EXPECT_FALSE(drawer->Client().Look().Bone(key).IsFaceUp);
-  EXPECT_FALSE(PointerPlayer::IsToMove(drawer->Client().Look()));
+  const std::size_t sent = drawer->Sent().size();
+  host.Wait(2s);
+  drawer->Hand().Move();
+  host.Wait(2s);
+  EXPECT_EQ(faceDown(), 1);
+  EXPECT_EQ(drawer->Sent().size(), sent) << "a second draw was taken meanwhile";
 
   drawer->PassToHost(*held);
+  host.Wait(1s);
+  EXPECT_EQ(faceDown(), 0);
   ExpectBothShowTheServersState();
-  EXPECT_TRUE(drawer->Client().Look().Bone(key).IsFaceUp);
 }
 
 TEST_F(HostedMatch, ResigningEndsTheMatchForBothAndARematchBegins) {

@@ -42,10 +42,14 @@ void TestHost::Wait(TimeSpan span) {
 }
 
 void TestHost::PlayUntil(const std::string& what, const std::function<bool()>& isDone) {
-  for (DateTime lastMove = UtcNow(); !isDone(); Wait(kTick)) {
-    if (UtcNow() - lastMove > kPatience) throw TimeoutError("Nobody can move, short of " + what + ": " + Match().ToString());
-    const auto moves = [](Seat& seat) { return !seat.Client().IsBusy() && seat.Hand().Move(); };
-    if (std::ranges::any_of(_seats, moves)) lastMove = UtcNow();
+  int step = Match().Step;
+  for (DateTime lastStep = UtcNow(); !isDone(); Wait(kTick)) {
+    if (const int latest = Match().Step; std::exchange(step, latest) != latest) lastStep = UtcNow();
+    if (UtcNow() - lastStep > kPatience)
+      throw TimeoutError("The match stands still, short of " + what + ": " + Match().ToString());
+    for (Seat& seat : _seats) {
+      if (!seat.Client().IsBusy()) seat.Hand().Move();
+    }
   }
 }
 

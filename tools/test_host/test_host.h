@@ -14,7 +14,7 @@ namespace pelmar {
 /// other and the host catch up, and the messages of that while are passed on.
 class TestHost {
  public:
-  /// How long both may be without a move: longer than the slowest poll.
+  /// How long the match may stand still: longer than the slowest poll.
   static constexpr TimeSpan kPatience = 90s;
 
   TestHost(const Seat::Options& first, const Seat::Options& second);
@@ -35,7 +35,7 @@ class TestHost {
 
   /// Lets time pass with nobody touching anything.
   void Wait(TimeSpan span);
-  /// Both play by touch until `isDone`. Throws a TimeoutError, naming `what`, when neither has had a move for too long.
+  /// Both play by touch until `isDone`. Throws a TimeoutError, naming `what`, when the match stands still.
   void PlayUntil(const std::string& what, const std::function<bool()>& isDone);
   /// Until both are shown the result.
   void PlayToTheEnd();
