@@ -14,8 +14,6 @@ namespace {
 constexpr const char* kUnknownKind = "Match is not a multiplayer match or AI match";
 constexpr const char* kNoScores = "Invalid match argument";
 
-const MultiplayerMatch* AsMultiplayer(const Match& match) { return dynamic_cast<const MultiplayerMatch*>(&match); }
-
 /// For a match that is known not to be multiplayer.
 const AIMatch& RequireAI(const Match& match, const char* refusal = kUnknownKind) {
   const auto* ai = dynamic_cast<const AIMatch*>(&match);
@@ -46,8 +44,8 @@ bool IsPlayersTurn(const Match& match) {
 }
 
 bool DidPlayerWin(const Match& match) {
-  if (const auto* multiplayer = AsMultiplayer(match))
-    return PlayerInMatchStatusExt::IsWin(multiplayer->LocalPlayer.Status);
+  const auto* multiplayer = AsMultiplayer(match);
+  if (multiplayer != nullptr) return PlayerInMatchStatusExt::IsWin(multiplayer->LocalPlayer.Status);
   return GetPlayerScore(match) > GetOpponentScore(match);
 }
 

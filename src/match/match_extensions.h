@@ -20,6 +20,11 @@ inline Option<MultiplayerMatchPtr> WhereMultiplayer(const OptionalMatch& match) 
 inline Option<CasualMatchPtr> WhereCasual(const OptionalMatch& match) { return match.Where<CasualMatch>(); }
 inline Option<BlitzMatchPtr> WhereBlitz(const OptionalMatch& match) { return match.Where<BlitzMatch>(); }
 
+/// Null for a match of another kind.
+inline const MultiplayerMatch* AsMultiplayer(const Match& match) {
+  return dynamic_cast<const MultiplayerMatch*>(&match);
+}
+
 /// Runs `ifAction` with the match as a `const Kind&`, or `elseAction` for another kind. With no match neither runs.
 template <class Kind>
 Unit If(const OptionalMatch& match, auto&& ifAction, auto&& elseAction) {

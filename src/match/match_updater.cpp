@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/records/multiplayer_match.h"
 #include "core/remote.h"
 #include "match/blocs/game_turn_bloc.h"
 #include "match/blocs/match_bloc.h"
@@ -14,13 +13,14 @@
 namespace pelmar {
 namespace {
 
+// Narrower than IsMatchOver: a match that is muted or in error has not finished.
 bool IsFinished(const Match& match) {
-  const auto* multiplayer = dynamic_cast<const MultiplayerMatch*>(&match);
+  const auto* multiplayer = MatchExtensions::AsMultiplayer(match);
   return multiplayer ? MultiplayerMatchStatusExt::IsOver(multiplayer->Status) : MatchExtensions::IsMatchOver(match);
 }
 
 std::string StatusText(const Match& match) {
-  const auto* multiplayer = dynamic_cast<const MultiplayerMatch*>(&match);
+  const auto* multiplayer = MatchExtensions::AsMultiplayer(match);
   return multiplayer ? ToString(multiplayer->Status) : std::string(BoolText(MatchExtensions::IsMatchOver(match)));
 }
 

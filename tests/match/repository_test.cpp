@@ -139,6 +139,7 @@ TEST_F(RepositoryTest, PushesThatCannotBeReadOrAreForAnotherMatchAreDropped) {
               testing::Contains(StartsWith("REMOTE: MatchRepository IncomingMatchData Error <Format")));
   HostPushes("DATA", "m", form.ToData());
   HostPushes("BROADCAST_EMOTE", "m", Data(Json{{"emote_key", 1}}));
+  EXPECT_THAT(time.TakeErrors(), ElementsAre(StartsWith("REMOTE: MatchRepository IncomingEmotes Error Member")));
   HostPushes("BROADCAST_EMOTE", "other", IncomingTopicMessageEmote("wow", "stranger", 1).ToData());
   HostPushes("BROADCAST_EMOTE", "m", IncomingTopicMessageEmote("wow", "bob", 1).ToData());
   HostPushes("HINT", "hinted", {});

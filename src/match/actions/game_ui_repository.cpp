@@ -14,8 +14,8 @@ using Topics::kGameUI;
 using Topics::kMatch;
 
 Data FormWithoutTurn(const Option<MatchPtr>& match, const std::string& localUserUuid) {
-  if (const auto ai = MatchExtensions::WhereAI(match))
-    return ToTopicMessageMatch(**ai, Nothing, localUserUuid).ToData();
+  const auto ai = MatchExtensions::WhereAI(match);
+  if (ai) return ToTopicMessageMatch(**ai, Nothing, localUserUuid).ToData();
   const auto multiplayer = MatchExtensions::WhereMultiplayer(match);
   if (!multiplayer) throw InvalidOperationError("Invalid match type");
   return ToTopicMessageMatch(**multiplayer, Nothing).ToData();

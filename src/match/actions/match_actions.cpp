@@ -68,8 +68,8 @@ void MatchActions::DeclineRematch() {
 }
 
 void MatchActions::DeleteAIMatch() {
-  if (const auto match = MatchExtensions::WhereAI(_currentMatch.Match()))
-    _gameUIRepository.PromptDeleteAIMatch(**match);
+  const auto match = MatchExtensions::WhereAI(_currentMatch.Match());
+  if (match) _gameUIRepository.PromptDeleteAIMatch(**match);
 }
 
 void MatchActions::DeleteEndedMatch() {

@@ -2,6 +2,7 @@
 
 #include "match/blocs/game_turn_bloc.h"
 #include "match/blocs/match_bloc.h"
+#include "match/match_extensions.h"
 #include "match/repository/server_time.h"
 
 namespace pelmar {
@@ -9,8 +10,8 @@ namespace {
 
 TurnTimerBloc::Event EventFor(const MatchBloc::State& matchState, const GameTurnBloc::State& turnState) {
   const auto* active = As<MatchBloc::ActiveMatch>(matchState);
-  auto blitz = active ? std::dynamic_pointer_cast<const BlitzMatch>(active->Match) : nullptr;
-  if (blitz && Is<GameTurnBloc::MatchState>(turnState)) return TurnTimerBloc::UpdateTimer(std::move(blitz));
+  const auto blitz = active ? MatchExtensions::WhereBlitz(active->Match) : Nothing;
+  if (blitz && Is<GameTurnBloc::MatchState>(turnState)) return TurnTimerBloc::UpdateTimer(*blitz);
   return TurnTimerBloc::DeactivateTimer{};
 }
 

@@ -81,10 +81,10 @@ MatchLoadMessenger::LoadResult MatchLoadMessenger::GetMatchLoadResult(const Load
   }
   if (Is<Loader::Loaded>(state)) {
     const auto held = MatchExtensions::GetMatchUuid(_matchBloc.CurrentMatch());
-    return {held == matchUuid, "Match already loaded " + matchUuid + " " + held};
+    return held == matchUuid ? LoadResult{true} : LoadResult{false, "Match already loaded " + matchUuid + " " + held};
   }
   const auto* loading = As<Loader::MatchUuidState>(state);
-  return {loading && loading->MatchUuid == matchUuid, "Match could not be loaded"};
+  return loading && loading->MatchUuid == matchUuid ? LoadResult{true} : LoadResult{false, "Match could not be loaded"};
 }
 
 Task<> MatchLoadMessenger::SendLoadReply(Command command) {

@@ -30,6 +30,7 @@ class MatchLoadMessenger {
 
   struct LoadResult {
     bool IsSuccess;
+    /// Empty on success.
     std::string Reason;
   };
 

@@ -23,7 +23,7 @@ TimeSpan PollingInterval(MatchType matchType, bool fastPolling) {
 }
 
 bool IsWaitingForOpponent(const Match& match) {
-  const auto* multiplayer = dynamic_cast<const MultiplayerMatch*>(&match);
+  const auto* multiplayer = MatchExtensions::AsMultiplayer(match);
   return multiplayer && multiplayer->Turn == MultiplayerMatch::WhoseTurn::Opponent;
 }
 

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/notification_center.h"
-#include "core/records/multiplayer_match.h"
 #include "core/remote.h"
 #include "match/actions/game_ui_repository.h"
 #include "match/blocs/match_bloc.h"
+#include "match/match_extensions.h"
 #include "platform/runtime/bool_text.h"
 
 namespace pelmar {
@@ -22,7 +22,7 @@ bool IsBlitzTimeout(const MultiplayerMatch& match) {
 
 void QuitOrExpiredHandler::Start() {
   _endedMatches = _matchBloc.When<MatchBloc::EndedMatch>().Subscribe([this](const MatchBloc::EndedMatch& ended) {
-    const auto* match = dynamic_cast<const MultiplayerMatch*>(ended.Match.get());
+    const auto* match = MatchExtensions::AsMultiplayer(*ended.Match);
     if (match && MultiplayerMatchStatusExt::IsQuitOrExpired(match->Status)) OnQuitOrExpired(*match);
   });
 }

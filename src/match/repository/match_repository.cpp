@@ -19,15 +19,18 @@ bool IsPassingTrouble(const std::exception& error) {
   return type == CouldNotObtainMutexLock || type == NetworkUnavailable || type == UnknownServer || type == Unknown;
 }
 
+std::string MessageOf(const std::exception& error) { return error.what(); }
+
 }  // namespace
 
 template <class Form>
-Stream<Form> MatchRepository::ReadEach(const Stream<TopicMessage>& messages, const char* logType) const {
-  const auto read = [origin = LogOrigin(*this), logType](const TopicMessage& tm) -> Option<Form> {
+Stream<Form> MatchRepository::ReadEach(const Stream<TopicMessage>& messages, const char* logType,
+                                       ErrorText errorText) const {
+  const auto read = [origin = LogOrigin(*this), logType, errorText](const TopicMessage& tm) -> Option<Form> {
     try {
       if (!Data::IsNullOrEmpty(tm.Data())) return Form::FromJson(tm.Data().AsJson());
     } catch (const std::exception& error) {
-      Remote::Log(origin, logType, ExceptionExtensions::Log(error));
+      Remote::Log(origin, logType, errorText(error));
     }
     return Nothing;
   };
@@ -35,13 +38,14 @@ Stream<Form> MatchRepository::ReadEach(const Stream<TopicMessage>& messages, con
 }
 
 Stream<TopicMessageMultiplayerMatch> MatchRepository::IncomingMatchData() {
-  return ReadEach<TopicMessageMultiplayerMatch>(_tmb.IncomingMessages(Topics::kMatch, "DATA"), "IncomingMatchData");
+  const auto messages = _tmb.IncomingMessages(Topics::kMatch, "DATA");
+  return ReadEach<TopicMessageMultiplayerMatch>(messages, "IncomingMatchData", ExceptionExtensions::Log);
 }
 
 Stream<IncomingTopicMessageEmote> MatchRepository::IncomingEmotes(const std::string& matchUuid) {
   const auto isForMatch = [matchUuid](const TopicMessage& tm) { return tm.MatchUuid() == matchUuid; };
   const auto messages = _tmb.IncomingMessages(Topics::kMatch, "BROADCAST_EMOTE").Where(isForMatch);
-  return ReadEach<IncomingTopicMessageEmote>(messages, "IncomingEmotes");
+  return ReadEach<IncomingTopicMessageEmote>(messages, "IncomingEmotes", MessageOf);
 }
 
 Stream<std::string> MatchRepository::IncomingMatchHints() {

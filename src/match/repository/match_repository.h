@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,11 @@ class MatchRepository final : public IMatchRepository {
   Task<> SendEmote(std::string matchUuid, OutgoingTopicMessageEmote tmEmote) override;
 
  private:
+  using ErrorText = std::string (*)(const std::exception&);
+
+  /// The forms that the messages carry. One that cannot be read is logged and dropped.
   template <class Form>
-  Stream<Form> ReadEach(const Stream<TopicMessage>& messages, const char* logType) const;
+  Stream<Form> ReadEach(const Stream<TopicMessage>& messages, const char* logType, ErrorText errorText) const;
 
   void Tell(std::string_view key, const std::string& matchUuid, const Data& data = {});
   Task<> Publish(std::string_view key, const TopicMessageMultiplayerMatch& match, bool ack = false);

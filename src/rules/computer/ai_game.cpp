@@ -1,5 +1,7 @@
 #include "rules/computer/ai_game.h"
 
+#include <algorithm>
+
 #include "rules/computer/ai_strategy_factory.h"
 
 namespace pelmar {
@@ -62,25 +64,20 @@ std::optional<Bone> AIGame::AIDrawFromBoneyard() {
   return bone;
 }
 
-bool AIGame::AITryPlayBone(Bone bone) {
-  const Board& board = GameData().Board;
-  for (BranchSide side : SidesOpenToComputer(board)) {
-    if (!bone.MatchesHead(board.HeadAtBranchSide(side))) continue;
-    MakePlay({bone, side});
-    return true;
-  }
-  return false;
-}
+bool AIGame::AITryPlayBone(Bone bone) { return TryPlayOnFirstFitting(bone, SidesOpenToComputer(GameData().Board)); }
 
 // The rules let nobody pass who can play, so with nothing left to draw the computer gives up its habit of keeping off
 // North and South. Were it to pass, a player who is stuck would hand the turn back to it for ever.
 bool AIGame::TryPlayOnAnySide() {
-  for (Bone bone : GameData().BadGuy.Bones) {
-    for (BranchSide side : kWalkOrder) {
-      if (!bone.MatchesHead(GameData().Board.HeadAtBranchSide(side))) continue;
-      MakePlay({bone, side});
-      return true;
-    }
+  const BoneList hand = GameData().BadGuy.Bones;  // A play changes the live one.
+  return std::ranges::any_of(hand, [this](Bone bone) { return TryPlayOnFirstFitting(bone, kWalkOrder); });
+}
+
+bool AIGame::TryPlayOnFirstFitting(Bone bone, std::span<const BranchSide> sides) {
+  for (BranchSide side : sides) {
+    if (!bone.MatchesHead(GameData().Board.HeadAtBranchSide(side))) continue;
+    MakePlay({bone, side});
+    return true;
   }
   return false;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "core/records/ai_match.h"
 #include "rules/computer/ai_strategy.h"
@@ -30,6 +31,7 @@ class AIGame : public Game {
   std::optional<Bone> AIDrawFromBoneyard();
   bool AITryPlayBone(Bone bone);
   bool TryPlayOnAnySide();
+  bool TryPlayOnFirstFitting(Bone bone, std::span<const BranchSide> sides);
   void MakePlay(const Play& play);
 
   std::unique_ptr<AIStrategy> _strategy;
