@@ -84,7 +84,7 @@ Tween HandToRevealAnimation::AnimateOpponent() const {
 
 void HandToRevealAnimation::SetToOpponentBone(BoneView& boneView, int index) const {
   boneView.UpdateToParentPosition(_gameViewRefs.OpponentRevealParent(), false);
-  boneView.UpdateWithPlacement(OpponentsHand(_gameViewRefs, _count).Slot(index));
+  OpponentsHand(_gameViewRefs, _count).PutOverSlot(boneView, index);
 }
 
 Tween HandToRevealAnimation::GetOpponentBoneAnimatingOut(BoneView& boneView, int index) const {

@@ -15,6 +15,10 @@ constexpr float kSpringSeconds = 0.5f;
 
 Vec2 OpponentsHand::Size() const { return _views.OpponentHand().Size(); }
 
+Vec2 OpponentsHand::OriginFor(const BoneView& view) const {
+  return _views.OpponentHand().WorldPosition() - view.Object().Parent()->WorldPosition();
+}
+
 BoneView::PlacementInfo OpponentsHand::Slot(int index) const {
   return {.position = BadGuyBonePosition::PositionInHand(index, _count, Size()),
           .sortingLayer = SortingLayer::kOpponentsHand,
@@ -40,8 +44,13 @@ Tween OpponentsHand::GetOpponentBoneAnimatingIn(BoneView& view, int index) const
   return Tween(kSpringSeconds, Ease::BackOut).To(view.PositionProperty(), Slot(index).position);
 }
 
+void OpponentsHand::PutOverSlot(BoneView& view, int index) const {
+  view.UpdateWithPlacement(Slot(index));
+  view.SetPosition(view.Position() + OriginFor(view));
+}
+
 void OpponentsHand::PutOnSlot(BoneView& view, int index) const {
-  if (view.IsChildOf(_views.OpponentHand())) view.UpdateWithPlacement(Slot(index));
+  if (view.IsChildOf(_views.OpponentHand())) PutOverSlot(view, index);
 }
 
 void OpponentsHand::PutOnSlots(const BoneList& bones) const {
@@ -49,8 +58,9 @@ void OpponentsHand::PutOnSlots(const BoneList& bones) const {
 }
 
 Tween OpponentsHand::PullOut(BoneView& view, int index, float seconds) const {
+  const Vec2 pulledOut = BadGuyBonePosition::PositionForAnimatingOutOfHand(index, _count, Size());
   return Tween(seconds, Ease::SineInOut)
-      .To(view.PositionProperty(), BadGuyBonePosition::PositionForAnimatingOutOfHand(index, _count, Size()))
+      .To(view.PositionProperty(), OriginFor(view) + pulledOut)
       .OnStart([&view] { view.SetSortingLayer(SortingLayer::kOpponentsHand); });
 }
 

@@ -14,7 +14,9 @@ class OpponentsHand {
 
   BoneView::PlacementInfo Slot(int index) const;
 
-  /// Leaves alone a bone that is somewhere else.
+  /// Whatever its parent, as long as that is not scaled.
+  void PutOverSlot(BoneView& view, int index) const;
+  /// Leaves alone a bone that belongs to another place.
   void PutOnSlot(BoneView& view, int index) const;
   void PutOnSlots(const BoneList& bones) const;
 
@@ -26,6 +28,8 @@ class OpponentsHand {
 
  private:
   Vec2 Size() const;
+  /// The hand's origin as the bone's parent sees it.
+  Vec2 OriginFor(const BoneView& view) const;
 
   GameViewRefs& _views;
   int _count;
