@@ -28,7 +28,7 @@ constexpr TextLook kScoreLook{78, Theme::kIvory};
 constexpr Vec2 kStampPosition{-66, -22};
 constexpr Vec2 kSlideAway{0, 40};
 
-constexpr Vec2 kBannerPosition{0, 300};
+constexpr Vec2 kBannerPosition{0, 220};
 constexpr float kBannerHoldSeconds = 0.42f;
 constexpr float kBannerLingerSeconds = 0.15f;
 constexpr float kBannerFlightSeconds = 0.35f;
@@ -123,6 +123,8 @@ PlayerUIManager& BuildPlayerPanels(SceneObject& sheet, SceneObject& bannerSheet)
   auto& animator = sheet.Add<Animator>();
   SceneObject& panels = sheet.AddChild("panels", Place::Fill());
   PlayerUI &player = BuildPanel(panels, left), &opponent = BuildPanel(panels, right);
+  // As after a cleared game, so that the first deal looks like every other.
+  animator.SetBool(PlayerUIManager::kPlayer, true);
   AddMarks(animator, player.Object(), left);
   AddMarks(animator, opponent.Object(), right);
   SlideWith(animator, PlayerUIManager::kShow, panels, kSlideAway);

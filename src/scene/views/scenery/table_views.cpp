@@ -29,12 +29,12 @@ constexpr float kNavBarHeight = 165;
 constexpr Vec2 kOpponentsHandOrigin{0, -470};
 constexpr float kBoardTop = 560;
 /// A revealed hand lies on the board, clear of the bones that have yet to be turned.
-constexpr Vec2 kOpponentsReveal{0, -kBoardTop};
+constexpr Vec2 kOpponentsReveal{0, -530};
 
 // Up from its bottom. The board reaches down to where a bone that is let go counts as played.
 constexpr Vec2 kHandOrigin{0, 160};
 constexpr float kBoardBottom = kHandOrigin.y + GameLayout::PlayOrReturnToHandThreshold;
-constexpr Vec2 kPlayersReveal{0, kBoardBottom + 70};
+constexpr Vec2 kPlayersReveal{0, kBoardBottom + 40};
 constexpr Vec2 kHintPosition{0, kBoardBottom + 30};
 
 /// Only this width centres a row of seven.
@@ -123,7 +123,8 @@ GameViewRefs::TableViews BuildTableViews(SceneObject& table) {
           .SelectedBoneyardBoneRect = table.AddChild("drawn-bone", {.Position = kSelectedBoneyardBonePosition}),
           .FirstMoveIndicator = BuildFirstMoveHint(table, bones),
           .PlayerHand = BuildPlayersHand(table, bones),
-          .OpponentHand = table.AddChild("opponents-hand", Place::At(Anchor::kTop, kOpponentsHandOrigin, kOpponentsHandSize)),
+          .OpponentHand =
+              table.AddChild("opponents-hand", Place::At(Anchor::kTop, kOpponentsHandOrigin, kOpponentsHandSize)),
           .PlayerRevealParent = table.AddChild("players-reveal", Place::At(Anchor::kBottom, kPlayersReveal, {0, 0})),
           .OpponentRevealParent = table.AddChild("opponents-reveal", Place::At(Anchor::kTop, kOpponentsReveal, {0, 0})),
           .EndRoundTappableAreaButton = BuildEndRoundArea(table)};
