@@ -1,10 +1,15 @@
+#include "emulator/emulator_edition.h"
 #include "hosted/hosted_edition.h"
 #include "platform/device/shell/windowed_program.h"
 
 int main(int argc, char** argv) {
-  const pelmar::WindowedProgram program{.Name = "pelmar-hosted",
-                                        .Title = "Pelmar!",
-                                        .Icon = pelmar::Sprite::Named("app/pelmar"),
-                                        .StartEdition = pelmar::StartHostedEdition};
+  using namespace pelmar;
+  bool isEmulated = false;
+  const WindowedProgram program{
+      .Name = "pelmar-hosted",
+      .Title = "Pelmar!",
+      .Icon = Sprite::Named("app/pelmar"),
+      .Flags = {{"--emulator", "Run without a host: two windows on one data folder can play each other", isEmulated}},
+      .StartEdition = [&](Shell& shell) { isEmulated ? StartEmulatorEdition(shell) : StartHostedEdition(shell); }};
   return program.Run(argc, argv);
 }

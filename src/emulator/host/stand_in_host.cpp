@@ -31,6 +31,7 @@ TopicMessage WithServerTime(const TopicMessage& tm) {
 StandInHost::StandInHost(HostStore& store) : _store(store) { _tasks.Start(WatchStore()); }
 
 void StandInHost::Send(std::string text) {
+  OnHeard.Raise(text);
   RunReportingErrors([&] {
     const auto tm = TopicMessageJsonConverter::Read(ParseJson(text));
     const auto answer = Answer(tm);

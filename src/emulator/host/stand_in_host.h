@@ -22,6 +22,9 @@ class StandInHost final : public IHostChannel {
 
   explicit StandInHost(HostStore& store);
 
+  /// Every text from the module, as it was sent.
+  Event<const std::string&> OnHeard;
+
   void Send(std::string text) override;
 
   // For a module without the emulator's pages, which do these two for themselves.

@@ -29,6 +29,8 @@ class Devices {
   /// Throws IoError when the folder cannot hold the preferences.
   Devices(DataFolder folder, Kind kind);
 
+  const DataFolder& Folder() const { return _folder; }
+
   /// DataFolder, IHttp, BundleCache, IMobileServices, IAnalyticsService and IStoreReview.
   void RegisterIn(ContainerBuilder& builder);
 
