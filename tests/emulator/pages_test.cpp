@@ -13,6 +13,7 @@
 #include "match/forms/match_mask.h"
 #include "match/match_updater.h"
 #include "match/repository/match_repository.h"
+#include "platform/device/haptics/haptics.h"
 #include "platform/device/sound/audio.h"
 #include "platform/device/storage/preferences_file.h"
 #include "platform/ui/scene/lifetime_scope.h"
@@ -42,7 +43,8 @@ class PagesScope : public LifetimeScope {
     builder.Register<TopicMessageBus>(Lifetime::Single).As<ITopicMessageBus>();
     builder.Register<AppStateLogger>(Lifetime::Single).As<IAppStateLogger>();
     builder.Register<MatchRepository>(Lifetime::Single).As<IMatchRepository>();
-    RegisterAll<LocalUser, GameSettings, GameSettingsCacher, MatchBloc, GameTurnBloc, MatchUpdater, MatchLoaderBloc>(builder);
+    RegisterAll<LocalUser, GameSettings, GameSettingsCacher, MatchBloc, GameTurnBloc, MatchUpdater, MatchLoaderBloc>(
+        builder);
   }
 
   ITopicMessageBridge& _host;
@@ -70,7 +72,8 @@ class Pages : public Test {
  protected:
   Pages() {
     _host.AddRequestReplyResponder("CLIENT.PLAYER", "LOOKUP", FoundPlayer);
-    AddEmulatorScene(*_stage.AddScene("App", [this](SceneObject& scene) { scene.Add<PagesScope>(_host); }).Get<PagesScope>());
+    AddEmulatorScene(
+        *_stage.AddScene("App", [this](SceneObject& scene) { scene.Add<PagesScope>(_host); }).Get<PagesScope>());
     _commands = The<TopicMessageBus>().IncomingMessages(Topics::kGameUI, Topics::kAny).Subscribe(Note());
     _stage.StepFrames();
   }
@@ -123,6 +126,7 @@ class Pages : public Test {
   // The stage goes first, while what its scene uses is still there.
   PreferencesFile _preferences;
   Audio _audio;
+  Haptics _haptics{nullptr};
   std::vector<TopicMessage> _traffic;
   MockTopicMessageBridge _host{0.1f, Note()};
   TestStage _stage;
@@ -148,7 +152,8 @@ TEST_F(Pages, TheLastFiveTypedNamesAreOfferedAgain) {
 }
 
 TEST_F(Pages, AFailedLookupIsToldAndSignsNobodyIn) {
-  for (const auto& [error, status] : {std::pair{NotFound, "Username not found"}, std::pair{UnknownServer, "UnknownServer"}}) {
+  for (const auto& [error, status] :
+       {std::pair{NotFound, "Username not found"}, std::pair{UnknownServer, "UnknownServer"}}) {
     Answer("CLIENT.PLAYER", "LOOKUP", AckTM::FromError(error));
     SignIn("x");
     EXPECT_EQ(_stage.Read("login-status"), status);
@@ -239,7 +244,8 @@ TEST_F(Pages, SettingsAreAppliedAndStored) {
 
   EXPECT_EQ(_stage.Read("server"), "DEV");
   EXPECT_FLOAT_EQ(_audio.ListenerVolume(), 0.5f);
-  EXPECT_EQ(The<GameSettingsCacher>().Load(), GameSettingsState::GetDefaultDev().CopyWith({.PipsType = 0, .AudioVolume = 0.5f}));
+  EXPECT_EQ(The<GameSettingsCacher>().Load(),
+            GameSettingsState::GetDefaultDev().CopyWith({.PipsType = 0, .AudioVolume = 0.5f}));
 
   GameSettingsState elsewhere;
   elsewhere.NatsLeafUrl = "tls://elsewhere:443";
