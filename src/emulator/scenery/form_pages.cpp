@@ -34,7 +34,7 @@ void BuildCreateMatchPage(SceneObject& column, MenuNav& nav) {
       .Targets = ToggleRow(Under(column, "PLAY TO"), "target", {"", "", ""}),
       .BlitzTarget = Text(column, "blitz-target", "", Theme::kControl.Left(), kControlPlace),
       .OpponentInput = TextField(Under(column, "OPPONENT"), "opponent", "Their name"),
-      .StatusText = Paragraph(column, "create-status", "", Theme::kBody.In(Theme::kCoral)),
+      .StatusText = Paragraph(column, "create-status", "", Theme::kBody.In(Theme::kAmber)),
   };
   auto& view = InjectFromScene(column.Add<CreateMatchView>(parts));
   PrimaryButton(column, "challenge", "Challenge").OnClick([&view] { view.ChallengeByName(); });

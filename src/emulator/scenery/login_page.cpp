@@ -1,8 +1,8 @@
+#include "core/records/local_user.h"
 #include "emulator/pages/login_view.h"
+#include "emulator/repositories/proxy_user_repository.h"
 #include "emulator/scenery/page_builders.h"
 #include "emulator/shell/labeled_button.h"
-#include "core/records/local_user.h"
-#include "emulator/repositories/proxy_user_repository.h"
 #include "platform/ui/layout/arranger.h"
 #include "platform/ui/scene/injection.h"
 #include "scene/widgets/fields.h"
@@ -13,7 +13,7 @@
 namespace pelmar {
 namespace {
 
-constexpr Vec2 kLogoSize{560, 420};
+constexpr Vec2 kLogoSize{480, 360};
 constexpr int kNamesInARow = 3;
 
 /// Sets its object's children in rows, and shows its caption only while it has any.
@@ -53,6 +53,7 @@ LabeledButton& NameButton(SceneObject& parent, const std::string& username) {
 
 void BuildLoginPage(SceneObject& column) {
   Art(Cluster(column, kLogoSize.y), "app/logo", Place::Centered(kLogoSize));
+  Text(column, "", "Pelmar!", Theme::kBanner.In(Theme::kIvory));
   auto& name = TextField(column, "username", "Your name");
   auto& login = PrimaryButton(column, "login", "Sign in");
   auto& status = Paragraph(column, "login-status", "", Theme::kBody.In(Theme::kAmber));

@@ -19,15 +19,16 @@ constexpr float kAvatarSize = 120;
 constexpr Vec2 kBadgePosition{140, -44};
 constexpr float kBadgeSize = 60;
 constexpr float kBadgeInset = 8;
-constexpr Insets kUpperLeft{.Left = 192, .Right = 290, .Top = 22, .Bottom = 86};
+constexpr Insets kUpperLeft{.Left = 192, .Right = 270, .Top = 22, .Bottom = 86};
 constexpr Insets kLowerLeft{.Left = 192, .Right = 290, .Top = 100, .Bottom = 28};
 constexpr Vec2 kUpperRight{-40, 32};
 constexpr Vec2 kLowerRight{-40, -36};
 constexpr Vec2 kRightSize{240, 70};
-constexpr TextLook kEmptyNote = Theme::kNote.In(Theme::kMint.WithAlpha(0.55f)).Left();
+constexpr TextLook kEmptyNote = Theme::kNote.In(Theme::kIvory.WithAlpha(0.7f)).Left();
 
 SceneObject& BlitzBadge(SceneObject& row) {
-  auto& disc = Plate(row, Theme::kAmber, Theme::kRound, Place::At(Anchor::kLeft, kBadgePosition, Vec2(kBadgeSize))).Object();
+  auto& disc =
+      Plate(row, Theme::kAmber, Theme::kRound, Place::At(Anchor::kLeft, kBadgePosition, Vec2(kBadgeSize))).Object();
   Icon(disc, "bolt", Theme::kInk, Place::Fill(Insets::All(kBadgeInset)));
   return disc;
 }
@@ -62,9 +63,10 @@ MatchList& Section(SceneObject& column, std::string name, std::string caption, s
 }  // namespace
 
 void BuildMatchesPage(SceneObject& column) {
-  auto& yours = Section(column, "your-turn-empty", "YOUR TURN", "Nobody is waiting for you", Theme::kAmber);
-  auto& theirs = Section(column, "their-turn-empty", "THEIR TURN", "You are waiting for nobody", Theme::kMint);
-  auto& past = Section(column, "past-empty", "PAST MATCHES", "No finished matches", Theme::kMint);
+  auto& yours =
+      Section(column, "your-turn-empty", "YOUR TURN", "No move to make. Start a new match below.", Theme::kAmber);
+  auto& theirs = Section(column, "their-turn-empty", "THEIR TURN", "Nobody to wait for.", Theme::kMint);
+  auto& past = Section(column, "past-empty", "PAST MATCHES", "Nothing finished yet.", Theme::kMint);
   auto& hide = MenuButton(column, "hide-past", "trash", "Hide past matches");
   hide.Object().SetActive(false);
 
