@@ -19,6 +19,8 @@ struct Choice {
   PixelSize Window;
 };
 
+void PrintTo(const Choice& choice, std::ostream* out) { *out << choice.Variant; }
+
 class WholeSoloGame : public testing::TestWithParam<Choice> {};
 
 TEST_P(WholeSoloGame, GoesFromTheMenuToTheResultAndARematch) {
@@ -30,7 +32,8 @@ TEST_P(WholeSoloGame, GoesFromTheMenuToTheResultAndARematch) {
   ASSERT_TRUE(session.State().IsOver);
   EXPECT_GT(session.ChecksMade(), 10);
   const int lead = session.State().GoodGuy.Score - session.State().BadGuy.Score;
-  EXPECT_EQ(client.Look().Label("status"), (lead > 0 ? "You won by " : "You lost by ") + std::to_string(std::abs(lead)));
+  EXPECT_EQ(client.Look().Label("status"),
+            (lead > 0 ? "You won by " : "You lost by ") + std::to_string(std::abs(lead)));
   EXPECT_TRUE(client.Look().Offers("exit"));
   EXPECT_TRUE(client.Get(kSavedGame).IsNothing());
 
@@ -42,8 +45,7 @@ TEST_P(WholeSoloGame, GoesFromTheMenuToTheResultAndARematch) {
 
 INSTANTIATE_TEST_SUITE_P(, WholeSoloGame,
                          testing::Values(Choice{"fives", 2, {540, 1170}}, Choice{"draw", 0, {768, 1024}},
-                                         Choice{"block", 3, {1280, 720}}),
-                         [](const auto& choice) { return choice.param.Variant; });
+                                         Choice{"block", 3, {1280, 720}}));
 
 TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContinue) {
   SoloSession session(2);
@@ -62,8 +64,9 @@ TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContin
 }
 
 TEST(SoloGame, ASavedGameThatCannotBeOpenedIsKeptAndANewOneCanStart) {
-  for (const std::string saved : {"not JSON", "{}", R"({"uuid":"a","mask":-1})",
-                                  R"({"uuid":"a","mask":0,"match_data":{"ges":[{"g":"?","e":"GPNN","matchUUID":"a"}]}})"}) {
+  for (const std::string saved :
+       {"not JSON", "{}", R"({"uuid":"a","mask":-1})",
+        R"({"uuid":"a","mask":0,"match_data":{"ges":[{"g":"?","e":"GPNN","matchUUID":"a"}]}})"}) {
     SCOPED_TRACE(saved);
     SoloSession session(3);
     DriverClient& client = session.Client();
@@ -107,7 +110,8 @@ TEST(SoloGame, GoesOnAfterADragIsLostAndAfterTheWindowChangesShape) {
   const Screen after = AwaitMove(client);
   EXPECT_THAT(Discrepancies(after, session.State()), IsEmpty());
   for (const auto* place : {"hand", "opponent", "board"})
-    for (const SeenBone& bone : after.BonesIn(place)) EXPECT_EQ(bone.Box.Union({0, 0, 900, 700}).Size(), Vec2(900, 700));
+    for (const SeenBone& bone : after.BonesIn(place))
+      EXPECT_EQ(bone.Box.Union({0, 0, 900, 700}).Size(), Vec2(900, 700));
   session.Play(2);
 }
 

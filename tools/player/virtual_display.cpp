@@ -3,17 +3,37 @@
 #include <cmath>
 #include <csignal>
 
+#include <X11/Xutil.h>
+#include <fmt/format.h>
+
 namespace pelmar {
 
 VirtualDisplay::VirtualDisplay()
-    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1280x24", "-nolisten", "tcp", "-noreset"}),
-      _name(":" + *_server.ReadLine()) {}
+    : _server(
+          {"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", kSize.x, kSize.y), "-nolisten", "tcp"}),
+      _name(":" + *_server.ReadLine()),
+      _connection(XOpenDisplay(_name.c_str())) {
+  if (!_connection) throw Error("Cannot reach the display " + _name);
+}
 
-// A server that is killed leaves its socket behind.
-VirtualDisplay::~VirtualDisplay() { _server.Signal(SIGTERM); }
+VirtualDisplay::~VirtualDisplay() {
+  XCloseDisplay(_connection);
+  _server.Signal(SIGTERM);  // A server that is killed leaves its socket behind.
+}
+
+bool VirtualDisplay::IsBrightAt(Vec2 pixel) const {
+  constexpr unsigned long kHighBitsOfEachColour = 0xC0C0C0;
+  XImage* image = XGetImage(_connection, DefaultRootWindow(_connection), static_cast<int>(pixel.x),
+                            static_cast<int>(pixel.y), 1, 1, AllPlanes, ZPixmap);
+  const bool isBright = (XGetPixel(image, 0, 0) & kHighBitsOfEachColour) == kHighBitsOfEachColour;
+  XDestroyImage(image);
+  return isBright;
+}
 
 std::vector<std::string> VirtualDisplay::Hosting(const std::vector<std::string>& command) const {
-  return Joined({"env", "DISPLAY=" + _name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none", "SDL_RENDER_DRIVER=software"}, command);
+  return Joined(
+      {"env", "DISPLAY=" + _name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none", "SDL_RENDER_DRIVER=software"},
+      command);
 }
 
 void VirtualDisplay::FindWindow(const std::string& title) {
@@ -23,7 +43,8 @@ void VirtualDisplay::FindWindow(const std::string& title) {
 void VirtualDisplay::Drag(const std::vector<Vec2>& path) const {
   std::vector<std::string> steps;
   for (const Vec2& pixel : path) {
-    steps = Joined(steps, {"mousemove", "--window", _window, std::to_string(std::lround(pixel.x)), std::to_string(std::lround(pixel.y))});
+    steps = Joined(steps, {"mousemove", "--window", _window, std::to_string(std::lround(pixel.x)),
+                           std::to_string(std::lround(pixel.y))});
     if (&pixel == &path.front()) steps = Joined(steps, {"mousedown", "1"});
   }
   Xdotool(Joined(steps, {"mouseup", "1"}));

@@ -6,11 +6,15 @@
 #include "platform/ui/drawing/geometry.h"
 #include "player/child_process.h"
 
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name.
+
 namespace pelmar {
 
 /// An X server of its own (Xvfb) on which to run a real window, and a mouse for it (xdotool).
 class VirtualDisplay {
  public:
+  static constexpr Vec2 kSize{1280, 1280};
+
   VirtualDisplay();
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -18,6 +22,9 @@ class VirtualDisplay {
 
   /// The command line that runs `command` on this display, with no sound device.
   std::vector<std::string> Hosting(const std::vector<std::string>& command) const;
+
+  /// `pixel` is on the display, which is black where there is no window.
+  bool IsBrightAt(Vec2 pixel) const;
 
   /// Waits for a window of that title, which the other calls then work on.
   void FindWindow(const std::string& title);
@@ -31,6 +38,7 @@ class VirtualDisplay {
 
   ChildProcess _server;
   std::string _name;
+  _XDisplay* _connection;
   std::string _window;
 };
 

@@ -55,6 +55,7 @@ std::uint32_t PrepareVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  WindowLoss::Tolerate();
   return SDL_INIT_VIDEO;
 }
 
@@ -70,7 +71,7 @@ PixelSize FittedToDisplay() {
 
 Window::Window(const Options& options) : _video(PrepareVideo()) {
   if (!_video.IsStarted()) ThrowNoDisplay();
-  WindowLoss::Expect();
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   const PixelSize size = options.Size.GetOrElse(FittedToDisplay);
   _window = Own(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
                                  size.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),

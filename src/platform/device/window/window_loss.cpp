@@ -14,9 +14,8 @@ int IgnoreLostWindow(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
-void Expect() {
-  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  otherErrors = XSetErrorHandler(IgnoreLostWindow);
+void Tolerate() {
+  if (!otherErrors) otherErrors = XSetErrorHandler(IgnoreLostWindow);
 }
 
 bool IsToldBy(const SDL_SysWMmsg& message, SDL_Window& window) {

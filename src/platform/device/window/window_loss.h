@@ -7,8 +7,8 @@ struct SDL_Window;
 /// unseen, or be ended by its next drawing with the last move unsaved. This turns the loss into an ordinary close.
 namespace pelmar::WindowLoss {
 
-/// Asks SDL for the window system's own messages, and keeps calls on a lost window from ending the program.
-void Expect();
+/// Keeps calls on a lost window from ending the program. It must come before SDL starts its video.
+void Tolerate();
 
 bool IsToldBy(const SDL_SysWMmsg& message, SDL_Window& window);
 
