@@ -1,5 +1,8 @@
 #pragma once
 
+/// The game's buttons. Each is an object of the given name, whose text is its first label. In a row or a column the
+/// default place is all that it needs.
+
 #include <string>
 
 #include "platform/ui/controls/button.h"
@@ -7,9 +10,6 @@
 #include "scene/widgets/theme.h"
 
 namespace pelmar {
-
-// The game's buttons. Each is an object of the given name, whose text is its first label. In a row or a column the
-// default place is all that it needs.
 
 inline constexpr Place kPrimaryPlace{.Size = {Theme::kContentWidth, Theme::kPrimaryHeight}};
 inline constexpr Place kControlPlace{.Size = {Theme::kContentWidth, Theme::kControlHeight}};

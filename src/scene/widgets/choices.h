@@ -1,5 +1,7 @@
 #pragma once
 
+/// Controls that show what is chosen.
+
 #include <string>
 #include <vector>
 
@@ -11,8 +13,6 @@
 #include "scene/widgets/toggle_group_controller.h"
 
 namespace pelmar {
-
-// Controls that show what is chosen.
 
 /// One of several options. It reports taps, and looks chosen while its animator's `kSelected` is on.
 struct Choice {

@@ -1,13 +1,13 @@
 #pragma once
 
+/// Places to type in, and lists longer than the screen.
+
 #include <string>
 
 #include "platform/ui/controls/text_input.h"
 #include "scene/widgets/buttons.h"
 
 namespace pelmar {
-
-// Places to type in, and lists longer than the screen.
 
 TextInput& TextField(SceneObject& parent, std::string name, std::string placeholder,
                      const Place& place = kControlPlace);

@@ -1,14 +1,14 @@
 #pragma once
 
+/// The clips by which things come and go. Coming switches the object on. Going lets touches through at once, and
+/// switches it off at the end.
+
 #include <string_view>
 
 #include "platform/ui/animation/animator.h"
 #include "platform/ui/animation/object_properties.h"
 
 namespace pelmar {
-
-// The clips by which things come and go. Coming switches the object on. Going lets touches through at once, and
-// switches it off at the end.
 
 Tween FadeIn(SceneObject& object);
 Tween FadeOut(SceneObject& object);

@@ -1,5 +1,7 @@
 #pragma once
 
+/// Grounds, and the rows and columns that line things up on them.
+
 #include <string>
 
 #include "platform/ui/layout/stack_layout.h"
@@ -8,8 +10,6 @@
 #include "scene/widgets/theme.h"
 
 namespace pelmar {
-
-// Grounds, and the rows and columns that line things up on them.
 
 /// Stacks its children from the top at its own width, and is as high as they need.
 SceneObject& Column(SceneObject& parent, const Place& place = Place::Centered({Theme::kContentWidth, 0}),

@@ -1,5 +1,7 @@
 #pragma once
 
+/// The game's drawings, put on screen.
+
 #include <string>
 
 #include "platform/ui/scene/scene_object.h"
@@ -7,8 +9,6 @@
 #include "scene/widgets/theme.h"
 
 namespace pelmar {
-
-// The game's drawings, put on screen.
 
 /// The drawing assets/<name>.svg.
 Image& Art(SceneObject& parent, std::string name, const Place& place);

@@ -1,11 +1,11 @@
 #pragma once
 
+/// How a control answers the finger: in the frame of the press, with no easing to wait for.
+
 #include "platform/ui/controls/control.h"
 #include "platform/ui/visuals/panel.h"
 
 namespace pelmar {
-
-// How a control answers the finger: in the frame of the press, with no easing to wait for.
 
 /// The top of a raised plate goes down onto its edge.
 void SinkWhilePressed(Control& control, SceneObject& top);

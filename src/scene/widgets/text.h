@@ -1,5 +1,7 @@
 #pragma once
 
+/// Labels in the game's type. `name` is what a label can be found by; one that nobody looks for has none.
+
 #include <string>
 
 #include "platform/ui/scene/scene_object.h"
@@ -7,8 +9,6 @@
 #include "scene/widgets/theme.h"
 
 namespace pelmar {
-
-// Labels in the game's type. `name` is what a label can be found by; one that nobody looks for has none.
 
 /// One line, which ends in an ellipsis when it is too long.
 Label& Text(SceneObject& parent, std::string name, std::string text, const TextLook& look, const Place& place);

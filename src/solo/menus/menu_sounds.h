@@ -1,8 +1,8 @@
 #pragma once
 
-namespace pelmar::MenuSound {
+/// The names of the sounds that the solo menus play.
 
-// The names of the sounds that the solo menus play.
+namespace pelmar::MenuSound {
 
 inline constexpr const char* kModalOpens = "maximize_008";
 inline constexpr const char* kModalCloses = "minimize_008";

@@ -1,6 +1,5 @@
 #include "solo/menus/solo_menus.h"
 
-#include "platform/device/mobile/store_review.h"
 #include "platform/ui/scene/injection.h"
 #include "scene/widgets/motion.h"
 #include "solo/menus/rate_prompt_modal.h"

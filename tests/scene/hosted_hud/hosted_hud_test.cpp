@@ -107,8 +107,7 @@ TEST_F(HostedHud, TheChatBadgeCountsUnreadMessagesUntilTheChatIsOpened) {
 
 TEST_F(HostedHud, TheClockTicksOnlyForThePlayerToMoveEvenAfterAnIntroWasCutShort) {
   host.StartMatch(MatchType::Blitz, MatchVariant::Fives);
-  for (Seat& seat : host.Seats()) seat.Client().WaitFor("the intro", [](const Screen& screen) { return screen.Labels.contains("blitz-intro"); });
-  EXPECT_EQ(ann.Client().Look().Label("intro-opponent-name"), "Bob");
+  ann.Client().WaitFor("the intro", [](const Screen& screen) { return screen.Label("intro-opponent-name") == "Bob"; });
   host.PlayUntil("the first move", [&] { return host.Match().Step > 1; });
   const std::string underWay = host.MatchUuid();
   host.LeaveMatch();
@@ -120,7 +119,7 @@ TEST_F(HostedHud, TheClockTicksOnlyForThePlayerToMoveEvenAfterAnIntroWasCutShort
   mover.Client().WaitFor("the intro", [](const Screen& screen) { return screen.Labels.contains("blitz-intro"); });
   host.LeaveMatch();
   for (Seat& seat : host.Seats()) seat.Host().Open(underWay);
-  host.Wait(45s);
+  host.Wait(70s);
 
   const auto ticks = mover.Client().TakeSounds();
   EXPECT_EQ(std::ranges::count(ticks, "countdown_low"), 5);

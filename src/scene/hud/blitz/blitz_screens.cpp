@@ -1,7 +1,5 @@
 #include "scene/hud/blitz/blitz_screens.h"
 
-#include "match/current_match.h"
-#include "match/repository/server_time.h"
 #include "platform/ui/input/touch_area.h"
 #include "platform/ui/scene/injection.h"
 #include "platform/ui/visuals/sorting_group.h"

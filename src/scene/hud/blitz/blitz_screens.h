@@ -1,13 +1,13 @@
 #pragma once
 
+/// What a blitz match adds to the table.
+
 namespace pelmar {
 
 class BlitzIntroUI;
 class BlitzTimers;
 class BoneViews;
 class SceneObject;
-
-// What a blitz match adds to the table.
 
 /// A bar over each player's panel.
 BlitzTimers& BuildBlitzTimers(SceneObject& parent, BoneViews& boneViews);

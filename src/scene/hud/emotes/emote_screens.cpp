@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "match/actions/i_match_actions.h"
-#include "match/current_match.h"
 #include "platform/ui/scene/injection.h"
 #include "platform/ui/visuals/sorting_group.h"
 #include "scene/hud/emotes/chat_button.h"
@@ -20,7 +18,6 @@
 #include "scene/widgets/pictures.h"
 #include "scene/widgets/press_feedback.h"
 #include "scene/widgets/text.h"
-#include "services/chat/chat_bloc.h"
 #include "services/emotes/player_emote_ui.h"
 
 namespace pelmar {
@@ -45,8 +42,9 @@ constexpr int kTextButtons = 6;
 constexpr int kTextsInRow = 2;
 
 /// Just below the middle of each player's panel.
-constexpr float kEmoteY = -420;
-constexpr float kEmoteX = 260;
+constexpr Vec2 kPlayerEmoteAnchor{0.25f, 1};
+constexpr Vec2 kOpponentEmoteAnchor{0.75f, 1};
+constexpr Vec2 kEmotePosition{0, -420};
 
 EmoteButton& PictureButton(SceneObject& row, std::string name) {
   auto& button = row.AddChild(std::move(name)).Add<Button>();
@@ -80,7 +78,7 @@ std::vector<EmoteButton*> Buttons(SceneObject& column, const Grid& grid,
 
 PlayerEmoteUI& EmoteDisplay(SceneObject& match, bool isOpponent) {
   auto& display =
-      match.AddChild("emote-display", Place::At(Anchor::kTop, {isOpponent ? kEmoteX : -kEmoteX, kEmoteY}, {}));
+      match.AddChild("emote-display", Place::At(isOpponent ? kOpponentEmoteAnchor : kPlayerEmoteAnchor, kEmotePosition, {}));
   display.Add<SortingGroup>(SortingLayer::kModals, kDrawerDepth);
   return display.Add<PlayerEmoteUI>(isOpponent);
 }

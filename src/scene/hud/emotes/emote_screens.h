@@ -1,5 +1,7 @@
 #pragma once
 
+/// The ways in which two players talk at the table.
+
 namespace pelmar {
 
 class ChatButton;
@@ -7,8 +9,6 @@ class EmotesPicker;
 class EmotesPickerButton;
 class JuiceBoxModal;
 class SceneObject;
-
-// The ways in which two players talk at the table.
 
 /// The drawer goes into `scene`, which is always on, and the players' emotes into `match`.
 EmotesPicker& BuildEmotesPicker(SceneObject& scene, SceneObject& match, JuiceBoxModal& juiceBox);

@@ -45,8 +45,8 @@ EmoteTemplate PictureEmote(const std::string& key, std::string displayName) {
 }
 
 void BuildSpeechBubble(Emote& emote) {
-  Plate(emote.Object(), Theme::kIvory, kTailCorner, kTail).Object().SetRotation(kTailDegrees);
-  auto& bubble = Plate(emote.Object(), Theme::kIvory, Theme::kPanelCorner, kBubble).Object();
+  Plate(emote.Object(), Theme::kMint, kTailCorner, kTail).Object().SetRotation(kTailDegrees);
+  auto& bubble = Plate(emote.Object(), Theme::kMint, Theme::kPanelCorner, kBubble).Object();
   FittedText(bubble, "emote-text", emote.DisplayName(), Theme::kControl.In(Theme::kInk), Place::Fill(kBubbleText));
   Animate(emote, 0);
 }

@@ -1,8 +1,5 @@
 #include "scene/hud/hosted/hosted_screens.h"
 
-#include "match/actions/i_match_actions.h"
-#include "match/blocs/match_loader_bloc.h"
-#include "match/repository/network_activity.h"
 #include "platform/ui/scene/injection.h"
 #include "platform/ui/visuals/sorting_group.h"
 #include "scene/hud/hosted/game_menu.h"

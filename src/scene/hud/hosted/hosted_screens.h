@@ -1,12 +1,12 @@
 #pragma once
 
+/// The menu and the small views that only the hosted edition has.
+
 namespace pelmar {
 
 class GameMenu;
 class SceneObject;
 class WaitingForOpponentView;
-
-// The menu and the small views that only the hosted edition has.
 
 GameMenu& BuildGameMenu(SceneObject& parent);
 void BuildNetworkIndicator(SceneObject& parent);

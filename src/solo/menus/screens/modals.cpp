@@ -9,11 +9,9 @@
 #include "scene/widgets/panels.h"
 #include "scene/widgets/pictures.h"
 #include "scene/widgets/text.h"
-#include "services/analytics/i_analytics.h"
 #include "solo/menus/continue_game_modal.h"
 #include "solo/menus/exit_game_modal.h"
 #include "solo/menus/solo_bridge.h"
-#include "solo/solo_game_manager.h"
 
 namespace pelmar {
 namespace {

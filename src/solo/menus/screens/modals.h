@@ -1,13 +1,13 @@
 #pragma once
 
+/// The solo edition's three short questions.
+
 namespace pelmar {
 
 class ContinueGameModal;
 class ExitGameModal;
 class SceneObject;
 class SoloBridge;
-
-// The solo edition's three short questions.
 
 ContinueGameModal& BuildContinueModal(SceneObject& parent);
 ExitGameModal& BuildExitModal(SceneObject& parent);
