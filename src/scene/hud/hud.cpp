@@ -1,8 +1,5 @@
 #include "scene/hud/hud.h"
 
-#include "match/actions/i_match_actions.h"
-#include "match/blocs/match_loader_bloc.h"
-#include "match/blocs/publish_status_bloc.h"
 #include "platform/ui/animation/animator.h"
 #include "platform/ui/scene/injection.h"
 #include "platform/ui/visuals/sorting_group.h"
@@ -33,7 +30,7 @@ SceneObject& ModalSheet(SceneObject& table, std::string name, int depth) {
 Button& BuildExitButton(GameNavBar& navBar, bool isHosted) {
   Button& exit = BackButton(navBar.Object(), "exit");
   exit.Object().Add<SortingGroup>(SortingLayer::kModals, ModalDepth::kExitButton);
-  return isHosted ? exit.OnClick([&navBar] { navBar.BackButtonTapped(); }) : exit;
+  return isHosted ? exit.OnClick(navBar, &GameNavBar::BackButtonTapped) : exit;
 }
 
 GameReloader& BuildReloader(SceneObject& parent, bool isHosted) {

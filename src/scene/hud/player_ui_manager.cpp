@@ -55,6 +55,8 @@ void PlayerUIManager::LayoutForGame(const PlayerUIData& data) {
 
 void PlayerUIManager::ShowScoringAnimation(PlayerScoringUIData data) {
   _announcedTotal = ScorerOf(data).Score() + data.score;
+  // Only the end of a round has something to do half-way: it sends the revealed bones home.
+  _animator.SetBool(kRoundEnd, data.scoringAnimationCompletedHalfWay != nullptr);
   if (data.score <= 0) {
     ShowBanner("No Score", kScoreZero);
   } else {

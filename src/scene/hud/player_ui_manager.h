@@ -26,6 +26,8 @@ class PlayerUIManager : public InjectedBehaviour {
   static constexpr const char* kPlayer = "Player";
   static constexpr const char* kGameOver = "GameOver";
   static constexpr const char* kVictory = "Victory";
+  /// The score being announced is that of a round's end, when the hands lie revealed.
+  static constexpr const char* kRoundEnd = "RoundEnd";
   static constexpr const char* kScorePlayer = "ScorePlayer";
   static constexpr const char* kScoreOpponent = "ScoreOpponent";
   static constexpr const char* kScoreZero = "ScoreZero";

@@ -37,8 +37,8 @@ void DismissAfter(float seconds, Animator& animator, SceneObject& plate, BannerV
 
 }  // namespace
 
-WordBanner BuildWordBanner(SceneObject& parent, std::string labelName, Vec2 position) {
-  SceneObject& plate = BannerPlate(parent, Place::Centered({0, kBannerHeight}, position));
+WordBanner BuildWordBanner(SceneObject& parent, std::string labelName) {
+  SceneObject& plate = BannerPlate(parent, Place::Centered({0, kBannerHeight}));
   plate.Add<StackLayout>(
       Stacking{.Direction = Axis::Horizontal, .Padding = Insets::Sides(kSidePadding), .FitsContent = true});
   auto& label = FittedText(plate, std::move(labelName), "", Theme::kBanner, LineOf(Theme::kBanner));
@@ -49,7 +49,7 @@ WordBanner BuildWordBanner(SceneObject& parent, std::string labelName, Vec2 posi
 Tween BannerIn(SceneObject& banner) { return PopIn(banner).Set(ScaleOf(banner), kStartScale); }
 
 JuiceBoxModal& BuildJuiceBox(SceneObject& sheet) {
-  const WordBanner banner = BuildWordBanner(sheet, "banner", {0, 0});
+  const WordBanner banner = BuildWordBanner(sheet, "banner");
   auto& animator = sheet.Add<Animator>();
   auto& view = sheet.Add<JuiceBoxModal>(animator, banner.Words);
   DismissAfter(kJuiceBoxHoldSeconds, animator, banner.Plate, view);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/ui/animation/tween.h"
-#include "platform/ui/drawing/geometry.h"
 
 namespace pelmar {
 
@@ -17,7 +16,7 @@ struct WordBanner {
   MultipleText& Words;
 };
 
-WordBanner BuildWordBanner(SceneObject& parent, std::string labelName, Vec2 position);
+WordBanner BuildWordBanner(SceneObject& parent, std::string labelName);
 /// Springs up from small, even when the banner is showing already.
 Tween BannerIn(SceneObject& banner);
 

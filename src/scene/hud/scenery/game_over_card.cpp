@@ -152,7 +152,7 @@ void Animate(const GameOverCard& card, Modal& modal, bool isHosted) {
 GameOverModal& BuildGameOverCard(SceneObject& sheet, PlayerUIManager& players, const HudOptions& options) {
   const GameOverCard card = BuildCard(sheet, players, options);
   auto& modal = sheet.Add<GameOverModal>(card.Parts);
-  card.Close.OnClick([&modal] { modal.HandleClose(); });
+  card.Close.OnClick(modal, &Modal::HandleClose);
   Animate(card, modal, options.IsHosted);
   return modal;
 }

@@ -1,7 +1,6 @@
 #include "scene/hud/scenery/match_captions.h"
 
 #include "core/records/match_enums.h"
-#include "match/current_match.h"
 #include "platform/ui/layout/text_fitter.h"
 #include "platform/ui/scene/injection.h"
 #include "scene/hud/game_stats_view.h"

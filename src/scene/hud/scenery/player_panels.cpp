@@ -28,7 +28,8 @@ constexpr TextLook kScoreLook{78, Theme::kIvory};
 constexpr Vec2 kStampPosition{-66, -22};
 constexpr Vec2 kSlideAway{0, 40};
 
-constexpr Vec2 kBannerPosition{0, 220};
+constexpr float kBannerYAboveTheBoard = 300;
+constexpr float kBannerYBetweenTheHands = -140;
 constexpr float kBannerHoldSeconds = 0.42f;
 constexpr float kBannerLingerSeconds = 0.15f;
 constexpr float kBannerFlightSeconds = 0.35f;
@@ -82,8 +83,7 @@ void AddMarks(Animator& animator, SceneObject& panel, const Side& side) {
 /// How far the banner has flown from its place to the panel, wherever the window's shape has put that.
 Property<float> FlightOf(SceneObject& banner, const SceneObject& panel) {
   const auto fly = [&banner, &panel](float share) {
-    const Vec2 goal = banner.Parent()->PointFromWorld(panel.WorldPosition());
-    banner.SetAnchoredPosition(kBannerPosition + (goal - kBannerPosition) * share);
+    banner.SetAnchoredPosition(banner.Parent()->PointFromWorld(panel.WorldPosition()) * share);
   };
   return {banner, [] { return 0.f; }, fly};
 }
@@ -99,7 +99,7 @@ Tween FlyTo(SceneObject& banner, const PlayerUI& scorer) {
 
 Tween Announce(SceneObject& banner, PlayerUIManager& players, Tween leave) {
   return BannerIn(banner)
-      .Set(PositionOf(banner), kBannerPosition)
+      .Set(PositionOf(banner), {0, 0})
       .Wait(kBannerHoldSeconds)
       .OnComplete([&players] { players.FinishedScoringAnimationHalfway(); })
       .Wait(kBannerLingerSeconds)
@@ -108,6 +108,10 @@ Tween Announce(SceneObject& banner, PlayerUIManager& players, Tween leave) {
 }
 
 void AnimateScoring(Animator& animator, SceneObject& banner, PlayerUIManager& players) {
+  const auto height = YOf(*banner.Parent());
+  animator.Layer()
+      .When(PlayerUIManager::kRoundEnd, Tween().Set(height, kBannerYBetweenTheHands))
+      .Otherwise(Tween().Set(height, kBannerYAboveTheBoard));
   animator.Layer()
       .On(PlayerUIManager::kScorePlayer, Announce(banner, players, FlyTo(banner, players.PlayerPanel())))
       .On(PlayerUIManager::kScoreOpponent, Announce(banner, players, FlyTo(banner, players.OpponentPanel())))
@@ -129,7 +133,7 @@ PlayerUIManager& BuildPlayerPanels(SceneObject& sheet, SceneObject& bannerSheet)
   AddMarks(animator, opponent.Object(), right);
   SlideWith(animator, PlayerUIManager::kShow, panels, kSlideAway);
 
-  const WordBanner banner = BuildWordBanner(bannerSheet, "scoring-banner", kBannerPosition);
+  const WordBanner banner = BuildWordBanner(bannerSheet.AddChild("spot"), "scoring-banner");
   auto& players = sheet.Add<PlayerUIManager>(animator, player, opponent, banner.Words);
   AnimateScoring(animator, banner.Plate, players);
   return players;

@@ -43,8 +43,8 @@ GameReloader& BuildReloadPrompt(SceneObject& sheet) {
             "The game could not be saved or loaded. Reload it to carry on from the last saved move.",
             Theme::kBody.In(Theme::kMint));
   Spacer(card, 0);
-  PrimaryButton(card, "reload", "Reload").OnClick([&reloader] { reloader.ReloadMatch(); });
-  QuietButton(card, "reload-exit", "Leave the game").OnClick([&reloader] { reloader.ExitGame(); });
+  PrimaryButton(card, "reload", "Reload").OnClick(reloader, &GameReloader::ReloadMatch);
+  QuietButton(card, "reload-exit", "Leave the game").OnClick(reloader, &GameReloader::ExitGame);
   return reloader;
 }
 
