@@ -1,0 +1,63 @@
+#include "hosted_table.h"
+
+namespace pelmar {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+using GameFlow = HostedTable;
+
+constexpr int kQuit = 8;
+
+TEST_F(GameFlow, OnlyTheDeviceThatIsToMoveDeals) {
+  EXPECT_THAT(Load({.IsMyTurn = false}).BonesIn("hand"), IsEmpty());
+  Push({.IsMyTurn = true});
+  EXPECT_THAT(Settle().BonesIn("hand"), SizeIs(7));
+  EXPECT_THAT(Sent("SET"), SizeIs(1));
+}
+
+TEST_F(GameFlow, AMatchThatEndedBeforeItsFirstMoveIsNotDealt) {
+  EXPECT_THAT(Load({.Status = kQuit}).BonesIn("hand"), IsEmpty());
+  EXPECT_THAT(Sent("SET"), IsEmpty());
+}
+
+TEST_F(GameFlow, TheBlitzIntroIsNotRepeatedWhileTheDealIsAwaited) {
+  const HostMatch undealt{.Type = HostMatch::Blitz, .IsMyTurn = false};
+  Load(undealt);
+  Push(undealt);
+  _client.Step(kSecond / 2);
+  EXPECT_FALSE(_client.IsBusy());
+  _client.TakeErrors();
+}
+
+TEST_F(GameFlow, TheOpponentsTurnIsReplayedAndNotSentBack) {
+  Load({.Position = "p:54;o:53,10;a:66,43;y:11", .IsMyTurn = false});
+  Push({.Position = "p:54;w:43;o:53,10;a:66;y:11", .Step = 12});
+  const Screen screen = Settle();
+  EXPECT_EQ(screen.Bone("43").Place, "board");
+  EXPECT_TRUE(screen.Bone("53").IsTouchable);
+  EXPECT_THAT(Sent("SET"), IsEmpty());
+  EXPECT_THAT(Sent("MOVE"), IsEmpty());
+}
+
+TEST_F(GameFlow, AComputerThatWasToMoveIsPicturedAfterTheStoredTurn) {
+  const Screen screen = Load({.Position = "p:54;o:53,10;a:66,43;y:11", .Type = HostMatch::Computer, .IsMyTurn = false});
+  EXPECT_EQ(screen.Bone("43").Place, "board");
+}
+
+TEST_F(GameFlow, AnOvertakenLoadDoesNotStartTheNextGame) {
+  StartLoading({});
+  for (int frame = 0; frame < kSecond / 6; ++frame) _client.Step();
+  Command("UNLOAD_GAME");
+  _client.Step(2);
+  Load({.Uuid = "b"});
+
+  const std::string log = AppStateLog();
+  EXPECT_THAT(log, testing::ContainsRegex("Post-avatar fetch.*Post-avatar fetch.*GC: StartGame"));
+  EXPECT_THAT(log, Not(testing::ContainsRegex("GC: StartGame.*GC: StartGame")));
+}
+
+}  // namespace
+}  // namespace pelmar

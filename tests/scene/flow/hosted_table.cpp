@@ -1,0 +1,102 @@
+#include "hosted_table.h"
+
+#include "harness/editions.h"
+#include "platform/runtime/frame_loop.h"
+
+namespace pelmar {
+namespace {
+
+Json PlayerForm(const char* uuid) { return {{"player_uuid", uuid}, {"username", uuid}, {"access_mask", 1}}; }
+
+}  // namespace
+
+Json HostMatch::ToJson() const {
+  constexpr int kDrawToMedium = 0x202;
+  Json form{{"match_uuid", Uuid},
+            {"updated", ToIsoText(UtcNow())},
+            {"mask", Type | kDrawToMedium},
+            {"step", Position.empty() ? 0 : Step},
+            {"player_uuid", "me"},
+            {"status", Status},
+            {"active_player_uuid", IsMyTurn ? "me" : "them"},
+            {"players", {{"me", PlayerForm("me")}, {"them", PlayerForm("them")}}},
+            {"server_time", ToIsoText(UtcNow())},
+            {"expires", ToIsoText(UtcNow() + 60s)},
+            {"timeout", 60}};
+  if (Position.empty()) return form;
+  const Json event{{"g", fmt::format("r:2;t:{:d};z:{};{}", IsMyTurn, Step, Position)}, {"e", "NTNN"}, {"matchUUID", Uuid}};
+  form["match_data"] = {{"ges", Json::array({event})}, {"o", false}, {"id", "me"}};
+  return form;
+}
+
+HostedTable::HostedTable() : _driver(Editions().at("hosted"), {.DataFolder = _folder.Path(), .Seed = 1}) {
+  _client.Step(kSecond / 2);
+  Command("GAME_READY_ACK");
+  _client.Step();
+}
+
+void HostedTable::Command(const std::string& key, const std::string& matchUuid, const Json& data) {
+  _client.Host(DumpJson(
+      {{"topic", "CLIENT.GAME_UI"}, {"key", key}, {"mid", matchUuid}, {"data", data}, {"pid", "me"}, {"username", "me"}}));
+}
+
+void HostedTable::StartLoading(const HostMatch& match) {
+  _matches[match.Uuid] = match;
+  if (match.Type == HostMatch::Computer) return Command("LOAD_AI_GAME", match.Uuid, match.ToJson());
+  Command(match.Type == HostMatch::Blitz ? "LOAD_BLITZ_GAME" : "LOAD_CASUAL_GAME", match.Uuid);
+}
+
+Screen HostedTable::Load(const HostMatch& match) {
+  StartLoading(match);
+  return Settle();
+}
+
+void HostedTable::Push(const HostMatch& match) {
+  _matches[match.Uuid] = match;
+  _client.Host(DumpJson({{"topic", "CLIENT.MATCH"}, {"key", "DATA"}, {"mid", match.Uuid}, {"data", match.ToJson()}}));
+}
+
+Screen HostedTable::Settle() {
+  for (int frame = 0; frame < kSecond; ++frame) _client.Step();
+  return _client.WaitForRest();
+}
+
+std::vector<Json> HostedTable::Sent(const std::string& key) const {
+  std::vector<Json> data;
+  for (const Json& message : _sent) {
+    if (message["key"] == key) data.push_back(message.value("data", Json()));
+  }
+  return data;
+}
+
+std::string HostedTable::AppStateLog() {
+  Command("LOG_APP_STATE");
+  _client.Step();
+  std::string log;
+  for (const ConsoleLine& line : _client.TakeConsole()) log += line.Text;
+  return log;
+}
+
+std::vector<Vec2> HostedTable::PathOf(const std::string& bone, Vec2 target) {
+  const Vec2 start = CenterOf(bone);
+  return {start, start - Vec2(0, 20), target + Vec2(0, 1), target};
+}
+
+void HostedTable::Serve() {
+  for (const std::string& text : _client.TakeToHost()) {
+    const Json& message = _sent.emplace_back(ParseJson(text));
+    if (message["key"] == "GET") {
+      Reply(message, "CLIENT.MATCH", "DATA", _matches.at(message["mid"]).ToJson());
+    } else if (!message.value("requestid", "").empty()) {
+      _unanswered.push_back(message);
+    }
+  }
+  if (_isHostSlow) return;
+  for (const Json& request : std::exchange(_unanswered, {})) Reply(request, "CLIENT.ACK", "OK", Json::object());
+}
+
+void HostedTable::Reply(const Json& request, const std::string& topic, const std::string& key, const Json& data) {
+  _client.Host(DumpJson({{"topic", topic}, {"key", key}, {"replyid", request["requestid"]}, {"data", data}}));
+}
+
+}  // namespace pelmar

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "harness/driver.h"
+#include "player/driver_client.h"
+#include "support/temporary_folder.h"
+
+namespace pelmar {
+
+/// The host's copy of a match of Draw, described by what a test cares about.
+struct HostMatch {
+  enum Kind { Casual = 0x10, Blitz = 0x20, Computer = 0x30 };
+
+  /// The coded state from the local player's side, without its step. Empty when nobody has dealt.
+  std::string Position;
+  Kind Type = Casual;
+  bool IsMyTurn = true;
+  int Status = 1;
+  int Step = 10;
+  std::string Uuid = "a";
+
+  Json ToJson() const;
+};
+
+/// The hosted edition with its real table, worked by pointer, and a host that serves what the test gives it.
+class HostedTable : public testing::Test {
+ protected:
+  static constexpr int kSecond = 60;
+
+  HostedTable();
+  /// A test takes the errors that it expects.
+  void TearDown() override { EXPECT_THAT(_client.TakeErrors(), testing::IsEmpty()); }
+
+  void Command(const std::string& key, const std::string& matchUuid = "", const Json& data = Json::object());
+  void StartLoading(const HostMatch& match);
+  /// Lets the table come to rest.
+  Screen Load(const HostMatch& match);
+  void Push(const HostMatch& match);
+  /// Long enough for a move to be published and pictured.
+  Screen Settle();
+
+  /// The data of the module's messages with this key so far.
+  std::vector<Json> Sent(const std::string& key) const;
+  /// The app-state log since it was last asked for.
+  std::string AppStateLog();
+
+  Vec2 CenterOf(const std::string& bone) { return _client.Look().Bone(bone).Box.Center(); }
+  /// Lifts the bone straight up before carrying it, as the hand tells a lift from a scroll by that.
+  std::vector<Vec2> PathOf(const std::string& bone, Vec2 target);
+
+  TemporaryFolder _folder;
+  Driver _driver;
+  DriverClient _client{_driver};
+  /// While it is set, moves wait for their answer.
+  bool _isHostSlow = false;
+
+ private:
+  void Serve();
+  void Reply(const Json& request, const std::string& topic, const std::string& key, const Json& data);
+
+  std::map<std::string, HostMatch> _matches;
+  std::vector<Json> _sent;
+  std::vector<Json> _unanswered;
+  Subscription _serving = _client.Stepped.Subscribe([this] { Serve(); });
+};
+
+}  // namespace pelmar

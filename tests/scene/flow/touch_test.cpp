@@ -1,0 +1,84 @@
+#include "hosted_table.h"
+
+namespace pelmar {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Touch = HostedTable;
+
+constexpr Vec2 kBoardCenter{270, 600};
+/// The player cannot play, and either bone of the boneyard would fit.
+constexpr const char* kMustDraw = "p:66;o:21,10;a:55,54;y:61,XX,62";
+
+TEST_F(Touch, ABoneIsPlayedOnTheNearestEndThatItMatches) {
+  Load({"p:54;e:53;w:42;o:32,10;a:66,33;y:11"});
+  _client.Drag(PathOf("32", CenterOf("42")));
+  EXPECT_EQ(Settle().Bone("32").Place, "board");
+  ASSERT_THAT(Sent("MOVE"), SizeIs(1));
+  EXPECT_THAT(Sent("MOVE")[0].dump(), testing::HasSubstr("e:53;w:42,32;"));
+}
+
+TEST_F(Touch, ABoneThatIsNotPlayedGoesBackAndCanBeTakenAgain) {
+  const Screen before = Load({"p:54;o:53,10;a:66,33;y:11"});
+  _client.Drag(PathOf("10", CenterOf("54")));
+  EXPECT_EQ(Settle(), before) << "it matches nothing";
+
+  _client.Drag(PathOf("53", CenterOf("53") - Vec2(0, 40)));
+  EXPECT_EQ(Settle(), before) << "it never left the hand";
+
+  _client.PressAndMove(PathOf("53", CenterOf("54")));
+  _driver.GetShell().Stage().Input().CancelPointers();
+  EXPECT_EQ(Settle(), before) << "the pointer was lost";
+  EXPECT_TRUE(before.Bone("53").IsTouchable);
+}
+
+TEST_F(Touch, TheFirstRoundOpensOnlyWithTheHighestBone) {
+  Load({"r:1;o:65,33;a:63,21;y:11"});
+  _client.Drag(PathOf("65", kBoardCenter));
+  EXPECT_EQ(Settle().Bone("65").Place, "hand");
+  _client.Drag(PathOf("33", kBoardCenter));
+  EXPECT_EQ(Settle().Bone("33").Place, "board");
+}
+
+TEST_F(Touch, NothingCanBeTouchedOnTheOpponentsTurn) {
+  const Screen before = Load({.Position = "p:54;o:53,10;a:66,43;y:11", .IsMyTurn = false});
+  _client.Drag(PathOf("53", CenterOf("54")));
+  EXPECT_EQ(Settle(), before);
+}
+
+TEST_F(Touch, ATapOnTheHandDrawsNothing) {
+  const Screen before = Load({kMustDraw});
+  _client.TapAt(CenterOf("21"));
+  EXPECT_EQ(Settle(), before);
+  EXPECT_THAT(Sent("SET"), IsEmpty());
+}
+
+TEST_F(Touch, ABoneIsDrawnByCarryingItOutOfTheBoneyard) {
+  const Screen before = Load({kMustDraw});
+  _client.Drag(PathOf("61", CenterOf("61") + Vec2(30, 0)));
+  EXPECT_EQ(Settle(), before);
+  _client.Drag(PathOf("61", CenterOf("21")));
+  EXPECT_EQ(Settle().Bone("61").Place, "hand");
+}
+
+TEST_F(Touch, ADrawnBoneWaitsFaceDownForTheHostAndNothingElseMoves) {
+  Load({kMustDraw});
+  _isHostSlow = true;
+  _client.TapAt(CenterOf("61"));
+  const Screen waiting = Settle();
+  EXPECT_FALSE(waiting.Bone("61").IsFaceUp);
+  _client.TapAt(CenterOf("62"));
+  _client.Drag(PathOf("21", kBoardCenter));
+  EXPECT_EQ(Settle(), waiting);
+
+  _isHostSlow = false;
+  const Screen approved = Settle();
+  EXPECT_TRUE(approved.Bone("61").IsFaceUp && approved.Bone("61").IsTouchable);
+  EXPECT_FALSE(approved.Bone("62").IsVisible);
+  EXPECT_THAT(Sent("SET"), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace pelmar

@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "hosted_table.h"
+#include "platform/runtime/json.h"
+
+namespace pelmar {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Trackers : public HostedTable {
+ protected:
+  void PlayFiveThree() {
+    _client.Drag(PathOf("53", CenterOf("54")));
+    Settle();
+  }
+
+  static Json Update(bool nextGame, bool interstitial, bool rateUs) {
+    return {{"show_next_game_cell", nextGame}, {"show_interstitial", interstitial}, {"show_rate_us", rateUs}};
+  }
+
+  int CuesHeard() { return static_cast<int>(std::ranges::count(_client.TakeSounds(), "your_turn")); }
+};
+
+TEST_F(Trackers, TheHostHearsOfACasualTurnOnceItIsPublishedAndPictured) {
+  Load({"p:54;o:53,10;a:66,43;y:11"});
+  _isHostSlow = true;
+  PlayFiveThree();
+  EXPECT_THAT(Sent("UPDATE"), IsEmpty());
+  _isHostSlow = false;
+  Settle();
+  EXPECT_THAT(Sent("UPDATE"), ElementsAre(Update(true, false, false)));
+}
+
+TEST_F(Trackers, ARoundAgainstTheComputerIsFollowedByAnInterstitial) {
+  Load({.Position = "p:54;o:53;a:66,43;y:11", .Type = HostMatch::Computer});
+  PlayFiveThree();
+  EXPECT_THAT(Sent("UPDATE"), ElementsAre(Update(false, true, false)));
+}
+
+TEST_F(Trackers, AWonMatchAsksForARatingAndItsEndIsAcknowledged) {
+  Load({"g:115;p:54;o:53;a:66,43;y:11"});
+  PlayFiveThree();
+  EXPECT_THAT(Sent("UPDATE"), ElementsAre(Update(false, false, true)));
+  EXPECT_THAT(Sent("ACKNOWLEDGE_END"), SizeIs(1));
+  _client.TakeErrors();
+}
+
+TEST_F(Trackers, TheCuePlaysOnceWhenAnotherPlayerHandsOverTheTurn) {
+  Load({.Position = "p:54;o:53,10;a:66,43;y:11", .IsMyTurn = false});
+  const HostMatch myTurn{.Position = "p:54;w:43;o:53,10;a:66;y:11", .Step = 12};
+  Push(myTurn);
+  _client.Step(kSecond);
+  EXPECT_EQ(CuesHeard(), 0);
+  Push(myTurn);
+  _client.Step(2 * kSecond);
+  EXPECT_EQ(CuesHeard(), 1);
+}
+
+TEST_F(Trackers, ABlitzMatchThatNobodyDealsIsReportedAndThenShownAsWaiting) {
+  Load({.Type = HostMatch::Blitz, .IsMyTurn = false});
+  _client.Step(12 * kSecond);
+  EXPECT_THAT(Sent("BLITZ_TIMEOUT"), SizeIs(1));
+  EXPECT_THAT(_client.TakeErrors(),
+              ElementsAre(HasSubstr("Averted Blitz Timeout"), HasSubstr("Show waiting for opponent")));
+}
+
+TEST_F(Trackers, TheWaitEndsWithTheFirstTurn) {
+  Load({.Type = HostMatch::Blitz, .IsMyTurn = false});
+  Push({.Position = "p:54;o:53,10;a:66;y:11", .Type = HostMatch::Blitz});
+  _client.Step(15 * kSecond);
+  EXPECT_THAT(Sent("BLITZ_TIMEOUT"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pelmar
