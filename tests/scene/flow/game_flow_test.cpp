@@ -29,7 +29,6 @@ TEST_F(GameFlow, TheBlitzIntroIsNotRepeatedWhileTheDealIsAwaited) {
   Push(undealt);
   _client.Step(kSecond / 2);
   EXPECT_FALSE(_client.IsBusy());
-  _client.TakeErrors();
 }
 
 TEST_F(GameFlow, TheOpponentsTurnIsReplayedAndNotSentBack) {
@@ -45,6 +44,7 @@ TEST_F(GameFlow, TheOpponentsTurnIsReplayedAndNotSentBack) {
 TEST_F(GameFlow, AComputerThatWasToMoveIsPicturedAfterTheStoredTurn) {
   const Screen screen = Load({.Position = "p:54;o:53,10;a:66,43;y:11", .Type = HostMatch::Computer, .IsMyTurn = false});
   EXPECT_EQ(screen.Bone("43").Place, "board");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Whose turn mismatch")));
 }
 
 TEST_F(GameFlow, AnOvertakenLoadDoesNotStartTheNextGame) {

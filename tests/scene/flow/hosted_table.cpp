@@ -69,6 +69,12 @@ std::vector<Json> HostedTable::Sent(const std::string& key) const {
   return data;
 }
 
+std::vector<std::string> HostedTable::TakeErrors() {
+  auto errors = _client.TakeErrors();
+  std::erase_if(errors, [](const std::string& error) { return error.starts_with("REMOTE: AvatarRepository"); });
+  return errors;
+}
+
 std::string HostedTable::AppStateLog() {
   Command("LOG_APP_STATE");
   _client.Step();
@@ -96,7 +102,7 @@ void HostedTable::Serve() {
 }
 
 void HostedTable::Reply(const Json& request, const std::string& topic, const std::string& key, const Json& data) {
-  _client.Host(DumpJson({{"topic", topic}, {"key", key}, {"replyid", request["requestid"]}, {"data", data}}));
+  _client.Host(DumpJson({{"topic", topic}, {"key", key}, {"mid", request["mid"]}, {"replyid", request["requestid"]}, {"data", data}}));
 }
 
 }  // namespace pelmar

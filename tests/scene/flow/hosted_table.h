@@ -35,7 +35,7 @@ class HostedTable : public testing::Test {
 
   HostedTable();
   /// A test takes the errors that it expects.
-  void TearDown() override { EXPECT_THAT(_client.TakeErrors(), testing::IsEmpty()); }
+  void TearDown() override { EXPECT_THAT(TakeErrors(), testing::IsEmpty()); }
 
   void Command(const std::string& key, const std::string& matchUuid = "", const Json& data = Json::object());
   void StartLoading(const HostMatch& match);
@@ -47,6 +47,8 @@ class HostedTable : public testing::Test {
 
   /// The data of the module's messages with this key so far.
   std::vector<Json> Sent(const std::string& key) const;
+  /// Without those about avatars, which cannot be fetched here.
+  std::vector<std::string> TakeErrors();
   /// The app-state log since it was last asked for.
   std::string AppStateLog();
 

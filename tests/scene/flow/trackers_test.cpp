@@ -46,7 +46,6 @@ TEST_F(Trackers, AWonMatchAsksForARatingAndItsEndIsAcknowledged) {
   PlayFiveThree();
   EXPECT_THAT(Sent("UPDATE"), ElementsAre(Update(false, false, true)));
   EXPECT_THAT(Sent("ACKNOWLEDGE_END"), SizeIs(1));
-  _client.TakeErrors();
 }
 
 TEST_F(Trackers, TheCuePlaysOnceWhenAnotherPlayerHandsOverTheTurn) {
@@ -64,7 +63,7 @@ TEST_F(Trackers, ABlitzMatchThatNobodyDealsIsReportedAndThenShownAsWaiting) {
   Load({.Type = HostMatch::Blitz, .IsMyTurn = false});
   _client.Step(12 * kSecond);
   EXPECT_THAT(Sent("BLITZ_TIMEOUT"), SizeIs(1));
-  EXPECT_THAT(_client.TakeErrors(),
+  EXPECT_THAT(TakeErrors(),
               ElementsAre(HasSubstr("Averted Blitz Timeout"), HasSubstr("Show waiting for opponent")));
 }
 
