@@ -21,6 +21,7 @@ TEST_F(GameFlow, OnlyTheDeviceThatIsToMoveDeals) {
 TEST_F(GameFlow, AMatchThatEndedBeforeItsFirstMoveIsNotDealt) {
   EXPECT_THAT(Load({.Status = kQuit}).BonesIn("hand"), IsEmpty());
   EXPECT_THAT(Sent("SET"), IsEmpty());
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("GameOverModal Mismatch"))) << "no game, so no scores";
 }
 
 TEST_F(GameFlow, TheBlitzIntroIsNotRepeatedWhileTheDealIsAwaited) {

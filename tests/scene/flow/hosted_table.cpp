@@ -1,6 +1,8 @@
 #include "hosted_table.h"
 
+#include "core/app_state_logger.h"
 #include "harness/editions.h"
+#include "platform/ui/scene/lifetime_scope.h"
 #include "platform/runtime/frame_loop.h"
 
 namespace pelmar {
@@ -76,11 +78,7 @@ std::vector<std::string> HostedTable::TakeErrors() {
 }
 
 std::string HostedTable::AppStateLog() {
-  Command("LOG_APP_STATE");
-  _client.Step();
-  std::string log;
-  for (const ConsoleLine& line : _client.TakeConsole()) log += line.Text;
-  return log;
+  return _driver.GetShell().Stage().Root().Find<LifetimeScope>()->Services().Resolve<AppStateLogger>().Flush();
 }
 
 std::vector<Vec2> HostedTable::PathOf(const std::string& bone, Vec2 target) {
