@@ -102,7 +102,8 @@ std::vector<Vec2> PointerPlayer::Reach(const Play& play) {
   for (int scrolls = 0; IsCovered(screen.Bone(play.Key), screen.BonesIn("hand")); ++scrolls) {
     if (scrolls == kMostScrolls) throw Error("The hand does not scroll to " + play.Key);
     const Vec2 middle = MiddleOf(screen.BonesIn("hand"));
-    const Vec2 pull{(middle.x - screen.Bone(play.Key).Box.Center().x) / 4, 0};
+    // Gentler each time, as a long hand's momentum can carry a bone from one end to the other.
+    const Vec2 pull{(middle.x - screen.Bone(play.Key).Box.Center().x) / static_cast<float>(4 + 2 * scrolls), 0};
     _client.Drag({middle, middle + pull, middle + 2.f * pull, middle + 3.f * pull});
     screen = _client.WaitForRest();
   }

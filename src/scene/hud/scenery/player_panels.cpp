@@ -12,6 +12,9 @@
 namespace pelmar {
 namespace {
 
+/// Fast enough for the best play, 35 points, to be counted before its bones stop glowing and the game goes on.
+constexpr float kPointsPerSecond = 125;
+
 constexpr float kPanelY = -248;
 constexpr float kPanelHeight = 170;
 constexpr float kOuterMargin = 36;
@@ -61,7 +64,7 @@ PlayerUI& BuildPanel(SceneObject& parent, const Side& side) {
   auto& name = Text(panel, side.Name + "-name", "", side.Aligned(Theme::kNote), side.TextPlace(kNameTop, kNameBottom));
   auto& score =
       FittedText(panel, side.Name + "-score", "0", side.Aligned(kScoreLook), side.TextPlace(kScoreTop, kScoreBottom));
-  return panel.Add<PlayerUI>(name, score.Object().Add<TallyAnimator>(score), avatar);
+  return panel.Add<PlayerUI>(name, score.Object().Add<TallyAnimator>(score, kPointsPerSecond), avatar);
 }
 
 /// Rings the panel on its player's turn, and stamps it when that player has won.
