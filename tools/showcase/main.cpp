@@ -29,7 +29,7 @@ class Showcase {
     _client.WaitForControl("fives");
     Shoot();
     _client.Tap("fives");
-    _client.Tap("difficulty-1");
+    _client.Tap("difficulty-0");
     Shoot();
     _client.Tap("start");
     ShootADragOverAFullBoard();
