@@ -26,14 +26,15 @@ Picture SpriteRasterizer::Rasterize(const Sprite& sprite, PixelSize size) {
   return RasterizeDrawing(sprite.Name(), size);
 }
 
-Picture SpriteRasterizer::RasterizeDrawing(const std::string& name, PixelSize size) {
+const Picture& SpriteRasterizer::RasterizeDrawing(const std::string& name, PixelSize size) {
   const auto [entry, isNew] = _drawings.try_emplace(name);
-  std::string& svg = entry->second;
+  auto& [svg, latest] = entry->second;
   if (isNew) svg = Assets::Read(name + ".svg").GetOrElse("");
-  if (const auto surface = LoadStretched(svg, size)) return PictureOf(*surface);
+  if (size == PixelSize{latest.Width(), latest.Height()}) return latest;
+  if (const auto surface = LoadStretched(svg, size)) return latest = PictureOf(*surface);
   if (isNew || !svg.empty()) Console::LogError(fmt::format("The drawing \"{}\" cannot be read", name));
   svg.clear();
-  return {size.Width, size.Height};
+  return latest = {size.Width, size.Height};
 }
 
 }  // namespace pelmar

@@ -16,9 +16,15 @@ class SpriteRasterizer {
   Picture Rasterize(const Sprite& sprite, PixelSize size);
 
  private:
-  Picture RasterizeDrawing(const std::string& name, PixelSize size);
+  struct Drawing {
+    std::string Svg;  ///< Empty once it has failed.
+    /// A board that zooms asks for each new size once for every way that its bones lie.
+    Picture Latest;
+  };
 
-  std::map<std::string, std::string> _drawings;  ///< SVG text by name; empty once it has failed.
+  const Picture& RasterizeDrawing(const std::string& name, PixelSize size);
+
+  std::map<std::string, Drawing> _drawings;
 };
 
 }  // namespace pelmar

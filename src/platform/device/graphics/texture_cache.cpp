@@ -1,6 +1,7 @@
 #include "platform/device/graphics/texture_cache.h"
 
 #include <algorithm>
+#include <array>
 
 #include <SDL.h>
 
@@ -34,23 +35,31 @@ std::size_t Hash(const SpriteRecipe& recipe) {
 std::size_t Hash(const GradientRecipe& recipe) { return HashOf(recipe.Size.Width, recipe.Size.Height); }
 std::size_t Hash(const TextRecipe& recipe) { return HashOf(recipe.Text, recipe.Scale); }
 
-Picture TurnedLeft(const Picture& picture) {
-  Picture turned(picture.Height(), picture.Width());
+/// Anticlockwise.
+Picture Turned(const Picture& picture, int quarterTurns) {
+  const ptrdiff_t width = picture.Width();
+  const ptrdiff_t last = width * picture.Height() - 1;
+  // Where the top left of the result comes from, and the steps in the source for a column and for a row of it.
+  const std::array<std::array<ptrdiff_t, 3>, 4> walks{{{0, 1, width}, {width - 1, width, -1}, {last, -1, -width}, {last - width + 1, -width, 1}}};
+  const auto [first, across, down] = walks.at(quarterTurns);
+  Picture turned = quarterTurns % 2 == 0 ? Picture(picture.Width(), picture.Height()) : Picture(picture.Height(), picture.Width());
+  Pixel* pixel = turned.Data();
   for (int y = 0; y < turned.Height(); ++y)
-    for (int x = 0; x < turned.Width(); ++x) turned.At(x, y) = picture.At(picture.Width() - 1 - y, x);
+    for (int x = 0; x < turned.Width(); ++x) *pixel++ = picture.Data()[first + x * across + y * down];
   return turned;
 }
 
 /// The margin is clear but keeps the colour of the edge, or filtering would draw a dark fringe.
 Picture WithMargin(const Picture& picture, int margin) {
-  Picture framed(picture.Width() + 2 * margin, picture.Height() + 2 * margin);
+  const auto cleared = [](Pixel pixel) { return Pixel{pixel.R, pixel.G, pixel.B, 0}; };
+  const int width = picture.Width();
+  Picture framed(width + 2 * margin, picture.Height() + 2 * margin);
   for (int y = 0; y < framed.Height(); ++y) {
-    const int row = std::clamp(y - margin, 0, picture.Height() - 1);
-    for (int x = 0; x < framed.Width(); ++x) {
-      const int column = std::clamp(x - margin, 0, picture.Width() - 1);
-      Pixel& pixel = framed.At(x, y) = picture.At(column, row);
-      if (column != x - margin || row != y - margin) pixel.A = 0;
-    }
+    const int nearest = std::clamp(y - margin, 0, picture.Height() - 1);
+    const Pixel* row = &picture.At(0, nearest);
+    Pixel* out = std::fill_n(&framed.At(0, y), margin, cleared(row[0]));
+    out = nearest == y - margin ? std::copy_n(row, width, out) : std::transform(row, row + width, out, cleared);
+    std::fill_n(out, margin, cleared(row[width - 1]));
   }
   return framed;
 }
@@ -100,7 +109,7 @@ Texture TextureCache::Make(const SpriteRecipe& recipe) {
   Picture picture = recipe.Source ? _sprites.Rasterize(recipe.Source, recipe.Size)
                                   : Picture(recipe.Size.Width, recipe.Size.Height, kWhite);
   if (recipe.CornerRadius > 0 || recipe.Rim > 0) CutToRoundedRect(picture, recipe.CornerRadius, recipe.Rim);
-  for (int turn = 0; turn < recipe.QuarterTurns; ++turn) picture = TurnedLeft(picture);
+  if (recipe.QuarterTurns != 0) picture = Turned(picture, recipe.QuarterTurns);
   return Upload(WithMargin(picture, kSpriteMargin), kSpriteMargin);
 }
 
