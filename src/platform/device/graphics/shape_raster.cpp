@@ -20,17 +20,14 @@ float Coverage(float depth) { return std::clamp(depth + 0.5f, 0.f, 1.f); }
 
 constexpr int kShadeCount = 1024;
 constexpr int kDitherCount = 4;
-using Shades = std::array<std::array<Pixel, kDitherCount>, kShadeCount>;
 
 /// The glow's colours by the square of the distance from its centre, each rounded in four ways.
-Shades ShadesBetween(Color center, Color edge) {
+std::vector<Pixel> ShadesBetween(Color center, Color edge) {
   constexpr std::array<float, kDitherCount> kDither{-0.375f, 0.125f, 0.375f, -0.125f};
-  Shades shades;
+  std::vector<Pixel> shades;
   for (int shade = 0; shade < kShadeCount; ++shade) {
     const Color color = Lerp(center, edge, std::sqrt(static_cast<float>(shade) / (kShadeCount - 1)));
-    std::ranges::transform(kDither, shades[shade].begin(), [color](float dither) {
-      return ToPixel({color.R + dither / 255, color.G + dither / 255, color.B + dither / 255});
-    });
+    for (const float dither : kDither) shades.push_back(ToPixel({color.R + dither / 255, color.G + dither / 255, color.B + dither / 255}));
   }
   return shades;
 }
@@ -61,14 +58,16 @@ void CutToRoundedRect(Picture& picture, float radius, float rim) {
   }
 }
 
-Picture RasterizeGradient(PixelSize size, Color center, Color edge) {
-  const Shades shades = ShadesBetween(center, edge);
-  const std::vector<int> columns = ShadeShares(size.Width);
-  const std::vector<int> rows = ShadeShares(size.Height);
-  Picture picture(size.Width, size.Height);
+GradientRasterizer::GradientRasterizer(PixelSize size, Color center, Color edge)
+    : _shades(ShadesBetween(center, edge)), _columns(ShadeShares(size.Width)), _rows(ShadeShares(size.Height)) {}
+
+Picture GradientRasterizer::Rows(int first, int count) const {
+  Picture picture(static_cast<int>(_columns.size()), std::min(count, static_cast<int>(_rows.size()) - first));
   Pixel* pixel = picture.Data();
-  for (int y = 0; y < size.Height; ++y)
-    for (int x = 0; x < size.Width; ++x) *pixel++ = shades[columns[x] + rows[y]][x % 2 + y % 2 * 2];
+  for (int y = first; y < first + picture.Height(); ++y) {
+    const Pixel* shades = &_shades[_rows[y] * kDitherCount + y % 2 * 2];
+    for (size_t x = 0; x < _columns.size(); ++x) *pixel++ = shades[_columns[x] * kDitherCount + x % 2];
+  }
   return picture;
 }
 

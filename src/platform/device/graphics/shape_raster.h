@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/device/graphics/pixel_size.h"
 #include "platform/ui/drawing/color.h"
 #include "platform/ui/drawing/picture.h"
@@ -12,6 +14,17 @@ Pixel ToPixel(Color color);
 void CutToRoundedRect(Picture& picture, float radius, float rim = 0);
 
 /// An opaque oval glow, dithered so that it shows no rings.
-Picture RasterizeGradient(PixelSize size, Color center, Color edge);
+class GradientRasterizer {
+ public:
+  GradientRasterizer(PixelSize size, Color center, Color edge);
+
+  /// A few rows at a time, since fresh memory for a whole window of them costs more than the pixels do.
+  Picture Rows(int first, int count) const;
+
+ private:
+  std::vector<Pixel> _shades;
+  std::vector<int> _columns;
+  std::vector<int> _rows;
+};
 
 }  // namespace pelmar

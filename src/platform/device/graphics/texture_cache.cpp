@@ -12,6 +12,7 @@ namespace pelmar {
 namespace {
 
 constexpr int kSpriteMargin = 2;
+constexpr int kGradientBand = 16;
 constexpr Pixel kWhite{255, 255, 255, 255};
 
 /// What a texture costs beside its pixels, so that many tiny ones also reach the budget.
@@ -64,6 +65,19 @@ Picture WithMargin(const Picture& picture, int margin) {
   return framed;
 }
 
+/// The layouts that the software renderer copies to a window without converting.
+Uint32 FormatFor(bool isOpaque) { return isOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888; }
+
+void WriteRows(Texture& texture, int top, const Picture& rows) {
+  const SDL_Rect band{0, top, rows.Width(), rows.Height()};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture.Pixels.get(), &band, &pixels, &pitch) != 0) ThrowSdlError("write a texture");
+  SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, rows.Data(), band.w * static_cast<int>(sizeof(Pixel)),
+                    FormatFor(texture.IsOpaque), pixels, pitch);
+  SDL_UnlockTexture(texture.Pixels.get());
+}
+
 }  // namespace
 
 std::size_t TextureCache::RecipeHash::operator()(const Recipe& recipe) const {
@@ -114,7 +128,10 @@ Texture TextureCache::Make(const SpriteRecipe& recipe) {
 }
 
 Texture TextureCache::Make(const GradientRecipe& recipe) {
-  return Upload(RasterizeGradient(recipe.Size, recipe.Colors.Center, recipe.Colors.Edge), 0, /*isOpaque=*/true);
+  const GradientRasterizer gradient(recipe.Size, recipe.Colors.Center, recipe.Colors.Edge);
+  Texture texture = Blank(recipe.Size, 0, /*isOpaque=*/true);
+  for (int top = 0; top < recipe.Size.Height; top += kGradientBand) WriteRows(texture, top, gradient.Rows(top, kGradientBand));
+  return texture;
 }
 
 Texture TextureCache::Make(const TextRecipe& recipe) {
@@ -122,13 +139,16 @@ Texture TextureCache::Make(const TextRecipe& recipe) {
   return Upload(_typeface.Rasterize(layout, recipe.Scale), Typeface::Margin(layout.Style, recipe.Scale));
 }
 
-Texture TextureCache::Upload(const Picture& picture, int margin, bool isOpaque) {
-  // These are the layouts that the software renderer copies to a window without converting.
-  const auto format = isOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-  const auto surface = Own(SDL_ConvertSurfaceFormat(SurfaceOver(picture).get(), format, 0), "convert a texture");
-  auto pixels = Own(SDL_CreateTextureFromSurface(&_target, surface.get()), "make a texture");
+Texture TextureCache::Upload(const Picture& picture, int margin) {
+  Texture texture = Blank({picture.Width(), picture.Height()}, margin, /*isOpaque=*/false);
+  WriteRows(texture, 0, picture);
+  return texture;
+}
+
+Texture TextureCache::Blank(PixelSize size, int margin, bool isOpaque) {
+  auto pixels = Own(SDL_CreateTexture(&_target, FormatFor(isOpaque), SDL_TEXTUREACCESS_STREAMING, size.Width, size.Height), "make a texture");
   SDL_SetTextureScaleMode(pixels.get(), SDL_ScaleModeLinear);
-  return {std::move(pixels), {picture.Width(), picture.Height()}, margin, isOpaque};
+  return {std::move(pixels), size, margin, isOpaque};
 }
 
 }  // namespace pelmar

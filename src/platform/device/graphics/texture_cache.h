@@ -79,7 +79,8 @@ class TextureCache {
   Texture Make(const SpriteRecipe& recipe);
   Texture Make(const GradientRecipe& recipe);
   Texture Make(const TextRecipe& recipe);
-  Texture Upload(const Picture& picture, int margin, bool isOpaque = false);
+  Texture Upload(const Picture& picture, int margin);
+  Texture Blank(PixelSize size, int margin, bool isOpaque);
   void DropOlderHalf();
 
   SDL_Renderer& _target;
