@@ -1,16 +1,8 @@
 #include "solo/solo_game_lifetime_scope.h"
 
-#include "core/app_state_logger.h"
-#include "core/records/local_user.h"
-#include "match/blocs/match_bloc.h"
-#include "match/blocs/match_loader_bloc.h"
-#include "match/blocs/publish_status_bloc.h"
 #include "match/current_match.h"
-#include "match/match_updater.h"
 #include "match/publishing/game_turn_publisher.h"
 #include "match/publishing/match_publisher.h"
-#include "match/repository/i_match_repository.h"
-#include "platform/device/mobile/analytics_service.h"
 #include "scene/animations/animation_queue.h"
 #include "scene/flow/game_animation_triggers.h"
 #include "scene/flow/game_controller_factory.h"
@@ -22,7 +14,6 @@
 #include "scene/views/game_view_refs.h"
 #include "services/analytics/solo_analytics.h"
 #include "services/pacing/interstitial_tracker.h"
-#include "services/settings/game_settings.h"
 #include "solo/menus/continue_game_modal.h"
 #include "solo/menus/solo_game_options_menu.h"
 #include "solo/menus/solo_main_menu.h"
@@ -31,7 +22,6 @@
 #include "solo/solo_game_manager.h"
 #include "solo/solo_game_over_modal_actions.h"
 #include "solo/solo_match_actions.h"
-#include "solo/solo_saved_game_manager.h"
 
 namespace pelmar {
 
