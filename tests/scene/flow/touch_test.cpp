@@ -1,4 +1,5 @@
 #include "hosted_table.h"
+#include "scene/views/bone_views.h"
 
 namespace pelmar {
 namespace {
@@ -50,7 +51,8 @@ TEST_F(Touch, NothingCanBeTouchedOnTheOpponentsTurn) {
 
 TEST_F(Touch, ATapOnTheHandDrawsNothing) {
   const Screen before = Load({kMustDraw});
-  _client.TapAt(CenterOf("21"));
+  // Straight to the bone, as the hand's strip would keep a pointer's tap to itself.
+  (*_driver.GetShell().Stage().Root().Find<BoneViews>())[Bone("21")].Draggable().OnTap(PointerEvent{});
   EXPECT_EQ(Settle(), before);
   EXPECT_THAT(Sent("SET"), IsEmpty());
 }
