@@ -13,10 +13,14 @@ using testing::IsEmpty;
 
 constexpr const char* kSavedGame = SoloSavedGameManager::kKey;
 
+/// Its last round is worth so much that the score would still be counting when the result shows.
+constexpr int kSeedOfALongCountUp = 7;
+
 struct Choice {
   std::string Variant;
   int Difficulty;
   PixelSize Window;
+  int Seed = 1;
 };
 
 void PrintTo(const Choice& choice, std::ostream* out) { *out << choice.Variant; }
@@ -24,7 +28,7 @@ void PrintTo(const Choice& choice, std::ostream* out) { *out << choice.Variant; 
 class WholeSoloGame : public testing::TestWithParam<Choice> {};
 
 TEST_P(WholeSoloGame, GoesFromTheMenuToTheResultAndARematch) {
-  SoloSession session(1, GetParam().Window);
+  SoloSession session(GetParam().Seed, GetParam().Window);
   DriverClient& client = session.Client();
   StartSoloGame(client, GetParam().Variant, GetParam().Difficulty);
   session.PlayToTheEnd();
@@ -44,7 +48,8 @@ TEST_P(WholeSoloGame, GoesFromTheMenuToTheResultAndARematch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeSoloGame,
-                         testing::Values(Choice{"fives", 2, {540, 1170}}, Choice{"draw", 0, {768, 1024}},
+                         testing::Values(Choice{"fives", 2, {540, 1170}},
+                                         Choice{"draw", 3, {768, 1024}, kSeedOfALongCountUp},
                                          Choice{"block", 3, {1280, 720}}));
 
 TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContinue) {

@@ -44,14 +44,17 @@ GameData SavedState(const std::string& savedGame) {
 
 SoloSession::SoloSession(int seed, PixelSize window)
     : _driver(StartSoloEdition, {_folder.Path(), static_cast<std::uint64_t>(seed), window}), _player(_client, seed) {
-  for (int type = 0; type < static_cast<int>(NotificationType::TotalNotifications); ++type) Overhear(NotificationType{type});
+  for (int type = 0; type < static_cast<int>(NotificationType::TotalNotifications); ++type)
+    Overhear(NotificationType{type});
   _subscriptions += _client.Stepped.Subscribe([this] { CheckWhenIdle(); });
 }
 
 SoloSession::~SoloSession() { EXPECT_THAT(_client.TakeErrors(), testing::IsEmpty()); }
 
 void SoloSession::Play(int moves) {
-  const auto isOverOrToMove = [](const Screen& screen) { return screen.Offers("rematch") || PointerPlayer::IsToMove(screen); };
+  const auto isOverOrToMove = [](const Screen& screen) {
+    return screen.Offers("rematch") || PointerPlayer::IsToMove(screen);
+  };
   for (int made = 0; made < moves && !testing::Test::HasFailure();) {
     if (_client.WaitFor("a move or the end", isOverOrToMove).Offers("rematch")) return;
     if (_player.Move()) ++made;
@@ -60,7 +63,10 @@ void SoloSession::Play(int moves) {
   }
 }
 
-void SoloSession::PlayToTheEnd() { Play(kMovesOfTheLongestGame); }
+void SoloSession::PlayToTheEnd() {
+  Play(kMovesOfTheLongestGame);
+  _client.WaitForRest();
+}
 
 void SoloSession::Overhear(NotificationType type) {
   const auto keep = [this](const Notification& note) {
