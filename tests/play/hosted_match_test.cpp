@@ -47,9 +47,9 @@ bool OpensALaterRound(const GameEvent& event) {
 /// Ann and Bob, each with a process and a data folder. A test fails if either logs an error that it has not taken.
 class HostedMatch : public testing::Test {
  protected:
-  explicit HostedMatch(std::vector<std::string> annsArguments = {}, std::vector<std::string> bobsArguments = {})
-      : host({"Ann", annsFolder.Path(), 1, std::move(annsArguments)},
-             {"Bob", bobsFolder.Path(), 2, std::move(bobsArguments)}) {}
+  explicit HostedMatch(TimeSpan annsClockError = {}, TimeSpan bobsClockError = {})
+      : host({"Ann", annsFolder.Path(), 1, annsClockError},
+             {"Bob", bobsFolder.Path(), 2, bobsClockError}) {}
 
   void TearDown() override {
     for (Seat& seat : host.Seats()) {
@@ -268,7 +268,7 @@ TEST_F(HostedMatch, EmotesReachTheOpponentUntilHeMutesThem) {
 /// Ann's clock is a minute fast, and Bob's a minute slow.
 class HostedMatchOnWrongClocks : public HostedMatch {
  protected:
-  HostedMatchOnWrongClocks() : HostedMatch({"--now", "2030-01-01T00:01:00Z"}, {"--now", "2029-12-31T23:59:00Z"}) {}
+  HostedMatchOnWrongClocks() : HostedMatch(1min, -1min) {}
 };
 
 TEST_F(HostedMatchOnWrongClocks, ABlitzTurnRunsOutByTheServersClock) {

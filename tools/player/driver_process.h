@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,14 @@ class DriverProcess {
   std::string Answer(const std::string& command);
 
   /// Ends its input, and gives its exit status.
-  int Finish() { return _process.Finish(); }
+  int Finish() { return _process->Finish(); }
   void Kill();
+  /// Kills it, and starts the same edition on the same data folder.
+  void Restart(int seed, const std::vector<std::string>& more = {});
 
  private:
-  ChildProcess _process;
+  std::vector<std::string> _command;
+  std::unique_ptr<ChildProcess> _process;
 };
 
 }  // namespace pelmar

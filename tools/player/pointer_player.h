@@ -35,6 +35,8 @@ class PointerPlayer {
   Play Choose(const Screen& screen);
   /// Scrolls the bone into reach, and gives the path of a drag that plays it.
   std::vector<Vec2> Reach(const Play& play);
+  /// For when a move was taken back, and the same position is to be played again.
+  void ForgetRefusals() { _tried.clear(); }
 
  private:
   void DrawFrom(const std::vector<SeenBone>& boneyard);

@@ -11,6 +11,9 @@
 
 namespace pelmar {
 
+/// On the virtual clock.
+int FramesIn(TimeSpan span);
+
 /// One player at a test host: the hosted edition in a process of its own, a hand to play it, and its line to the host.
 class Seat {
  public:
@@ -21,17 +24,24 @@ class Seat {
     std::string Username;
     std::string DataFolder;
     int Seed = 0;
-    /// More of the driver's command line, such as {"--now", "2030-01-01T00:01:00Z"} for a clock that runs fast.
-    std::vector<std::string> DriverArguments;
+    /// How far the device's clock is ahead of the server's.
+    TimeSpan ClockError{};
   };
 
   /// Starts the process and signs its user in.
   Seat(HostStore& store, const Options& options);
 
+  /// Kills the process, and signs the user in to a new one on the same data folder. No match is loaded.
+  void Restart();
+
+  /// The frame of the host's loop that the game has reached.
+  int Frame() const;
+
   DriverProcess& Process() { return _process; }
   DriverClient& Client() { return _client; }
   PointerPlayer& Hand() { return _hand; }
   StandInHost& Host() { return _host; }
+  const std::string& Username() const { return _user.Username; }
   const std::string& Uuid() const { return _user.Uuid; }
 
   /// Every message that the module has sent, intercepted or not, oldest first.
@@ -52,6 +62,8 @@ class Seat {
  private:
   void OnHostText(const std::string& text);
 
+  Options _options;
+  int _firstFrame = 0;
   DriverProcess _process;
   DriverClient _client{_process};
   PointerPlayer _hand;

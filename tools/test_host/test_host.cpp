@@ -1,20 +1,15 @@
 #include "test_host/test_host.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "match/forms/match_mask.h"
 
 namespace pelmar {
 namespace {
 
-/// Where a driver's clock starts, unless it is told otherwise.
 constexpr DateTime kStart = std::chrono::sys_days(std::chrono::year(2030) / 1 / 1);
-constexpr int kFramesPerSecond = 60;
 /// How often messages are passed on while time goes by, and so about how long one takes.
 constexpr TimeSpan kTick = 200ms;
-
-int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * kFramesPerSecond)); }
 
 bool ShowsResult(Seat& seat) { return seat.Client().Look().Labels.contains("status"); }
 
@@ -38,7 +33,7 @@ void TestHost::LeaveMatch() {
 }
 
 void TestHost::Wait(TimeSpan span) {
-  for (TimeSpan waited{}; waited < span; waited += kTick) First().Client().Step(FramesIn(ToSeconds(kTick)));
+  for (TimeSpan waited{}; waited < span; waited += kTick) First().Client().Step(FramesIn(kTick));
 }
 
 void TestHost::PlayUntil(const std::string& what, const std::function<bool()>& isDone) {
@@ -61,9 +56,9 @@ void TestHost::PlayToTheEnd() {
 void TestHost::CatchUpWith(Seat& leader) {
   if (std::exchange(_isCatchingUp, true)) return;
   const Subscription done([this] { _isCatchingUp = false; });
-  const int frame = FramesIn(leader.Client().Time());
-  DriverClient& follower = OpponentOf(leader).Client();
-  follower.Step(frame - FramesIn(follower.Time()));
+  const int frame = leader.Frame();
+  Seat& follower = OpponentOf(leader);
+  follower.Client().Step(frame - follower.Frame());
   for (Seat& seat : _seats) seat.Pump();
   while (_loop.FrameCount() < frame) _loop.StepVirtualFrame();
 }

@@ -1,0 +1,116 @@
+#include "faults/auditor.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "match/forms/match_conversion.h"
+#include "player/table_check.h"
+#include "rules/game_data_helper.h"
+#include "rules/game_turn_extensions.h"
+
+namespace pelmar {
+namespace {
+
+using Form = TopicMessageMultiplayerMatch;
+
+/// More than the longest pause before a retry.
+constexpr TimeSpan kLongestSilence = 5s;
+
+bool IsWrite(const TopicMessage& tm) { return tm.Key() == "SET" || tm.Key() == "MOVE" || tm.Key() == "COMPLETE"; }
+
+Option<GameData> LatestState(const Form& match, const Seat& viewer) {
+  return GameTurnExtensions::LatestGameData(MatchConversion::GetGameTurn(match, viewer.Uuid()));
+}
+
+/// A turn repeats its earlier steps, and begins with the table as the last turn left it.
+bool GoesOnFrom(const Form& earlier, const Form& later, const Seat& viewer) {
+  const auto state = LatestState(earlier, viewer).Map(GameDataHelper::Serialize);
+  const auto turn = MatchConversion::GetGameTurn(later, viewer.Uuid());
+  const auto hasState = [&](const GameEvent& event) { return GameDataHelper::Serialize(event.GameData) == *state; };
+  return !state || (turn && std::ranges::any_of(turn->GameEvents, hasState));
+}
+
+std::string StatusFor(const Player& own, const Player& other) {
+  using enum PlayerInMatchStatus;
+  switch (own.Status) {
+    case Quit:
+      return "You resigned the game";
+    case QuitOn:
+      return "Your opponent resigned the game";
+    case TimeExpired:
+      return "You let the game expire";
+    case TimeExpiredOn:
+      return "Your opponent let the game expire";
+    default:
+      return fmt::format("You {} by {}", own.Score > other.Score ? "won" : "lost", std::abs(own.Score - other.Score));
+  }
+}
+
+}  // namespace
+
+void Auditor::Watch(Seat& seat, FaultyLine& line) {
+  _watching += line.OnSent.Subscribe([this, &seat](const TopicMessage& tm) { OnSent(seat, tm); });
+  _watching += line.OnDelivered.Subscribe([this, &seat](const TopicMessage& tm) { OnDelivered(seat, tm); });
+  _watching += line.OnServed.Subscribe([this](const TopicMessage&) { FollowServer(); });
+}
+
+void Auditor::OnReloading(const Seat& seat) { _writes.erase(&seat); }
+
+void Auditor::OnSent(const Seat& seat, const TopicMessage& tm) {
+  if (!IsWrite(tm)) return;
+  Writes& writes = _writes[&seat];
+  const int step = tm.GetDataAs<Form>()->Step;
+  writes.Awaited[tm.RequestId()] = step;
+  writes.HighestStep = std::max(writes.HighestStep, step);
+  if (writes.Refused && step >= writes.Refused->Step) writes.Refused = Nothing;
+}
+
+void Auditor::OnDelivered(const Seat& seat, const TopicMessage& tm) {
+  Writes& writes = _writes[&seat];
+  const auto answered = writes.Awaited.extract(tm.ReplyId());
+  // A later write carries this one's steps too.
+  if (answered && answered.mapped() == writes.HighestStep && tm.IsException())
+    writes.Refused = Refusal{answered.mapped(), UtcNow()};
+}
+
+void Auditor::FollowServer() {
+  const Form before = std::exchange(_match, _host.Match());
+  if (_match.Step != before.Step || _match.Status != before.Status) _lastProgress = UtcNow();
+  if (_match.Updated == before.Updated || GoesOnFrom(before, _match, _host.First())) return;
+  _lostMove = fmt::format("A move was lost: step {} does not go on from step {}", _match.Step, before.Step);
+}
+
+void Auditor::CheckServer() {
+  FollowServer();
+  if (_lostMove) throw Error(*_lostMove);
+}
+
+void Auditor::CheckScreen(Seat& seat, const Screen& screen) {
+  if (screen.Offers("reload")) return;
+  if (const auto refused = _writes[&seat].Refused; refused && UtcNow() - refused->Time > kLongestSilence)
+    throw Error(fmt::format("A refusal was hidden: {} was not told of step {}", seat.Username(), refused->Step));
+  if (PointerPlayer::IsToMove(screen) && !seat.Client().IsBusy()) CheckTable(seat, screen);
+}
+
+void Auditor::CheckTable(const Seat& seat, const Screen& screen) {
+  const auto state = LatestState(_match, seat);
+  const auto faults = state ? Discrepancies(screen, *state) : std::vector<std::string>{"nothing is dealt"};
+  if (faults.empty()) return;
+  const bool isAhead = _writes[&seat].HighestStep > _match.Step;
+  throw Error(fmt::format("{}: {} is asked to move at step {}, but {}",
+                          isAhead ? "A move passed for published" : "A move was lost", seat.Username(), _match.Step,
+                          fmt::join(faults, "; ")));
+}
+
+Option<std::string> Auditor::WrongResult(const Seat& seat, const Screen& screen) const {
+  const Player own = *MatchConversion::GetLocalPlayer(_match, seat.Uuid());
+  const Player other = *MatchConversion::GetOpponentPlayer(_match, seat.Uuid());
+  const auto expected = fmt::format("{} ({}:{})", StatusFor(own, other), own.Score, other.Score);
+  const auto shown =
+      fmt::format("{} ({}:{})", screen.Label("status"), screen.Label("player-score"), screen.Label("opponent-score"));
+  if (shown == expected) return Nothing;
+  return fmt::format("{} is shown \"{}\", not \"{}\"", seat.Username(), shown, expected);
+}
+
+}  // namespace pelmar

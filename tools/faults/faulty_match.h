@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "faults/auditor.h"
+#include "faults/faulty_line.h"
+#include "support/temporary_folder.h"
+#include "test_host/test_host.h"
+
+namespace pelmar {
+
+/// One match between two fresh processes, played by touch through faults. Its seed decides everything.
+class FaultyMatch {
+ public:
+  FaultyMatch(std::uint64_t seed, Tally& tally);
+
+  const FaultPlan& Plan() const { return _plan; }
+  TestHost& Host() { return _host; }
+  FaultyLine& LineOf(const Seat& seat) { return &seat == &_host.First() ? _lines.front() : _lines.back(); }
+
+  /// What a player does other than moving, and what his game writes to its console.
+  Event<const Seat&, const std::string&> OnNews;
+
+  /// Until both are shown the result. Throws an Error that names the broken promise.
+  void Play();
+
+ private:
+  Seat::Options SeatOptions(const std::string& username, const TemporaryFolder& folder);
+  void Tick();
+  void PassTime();
+  void Attend(Seat& seat);
+  void ReadConsole(Seat& seat);
+  void Move(Seat& seat);
+  bool HasGivenUp(Seat& seat, const Screen& screen);
+  bool IsSettled();
+  Option<std::string> WrongResult();
+
+  void PlanMishaps();
+  void Kill(Seat& seat);
+  void Leave(Seat& seat);
+  void ComeBackSoon(Seat& seat);
+  void StartAfresh(Seat& seat, const std::string& how);
+  void Within(TimeSpan longest, std::function<void()> deed);
+
+  Tally& _tally;
+  Random _random;
+  FaultPlan _plan;
+  std::array<TemporaryFolder, 2> _folders;
+  TestHost _host;
+  std::array<FaultyLine, 2> _lines;
+  Auditor _auditor{_host};
+  /// What is to befall the players, by the frame.
+  std::multimap<int, std::function<void()>> _agenda;
+  bool _isClockLeftToRun = false;
+};
+
+}  // namespace pelmar

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "faults/faulty_match.h"
+
+namespace pelmar {
+
+/// Tells a match on standard error as it goes, a line for each message and deed, for as long as the result is held.
+Subscriptions Trace(FaultyMatch& match);
+
+}  // namespace pelmar
