@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "match/forms/match_conversion.h"
+#include "match/forms/match_mask.h"
 #include "player/table_check.h"
 #include "rules/game_data_helper.h"
 #include "rules/game_turn_extensions.h"
@@ -16,6 +17,9 @@ using Form = TopicMessageMultiplayerMatch;
 
 /// More than the longest pause before a retry.
 constexpr TimeSpan kLongestSilence = 5s;
+
+/// More than a game takes to send a move, or to show an answer.
+constexpr TimeSpan kReactionTime = 200ms;
 
 bool IsWrite(const TopicMessage& tm) { return tm.Key() == "SET" || tm.Key() == "MOVE" || tm.Key() == "COMPLETE"; }
 
@@ -49,10 +53,12 @@ std::string StatusFor(const Player& own, const Player& other) {
 
 }  // namespace
 
+bool Auditor::Writes::AreSettled() const { return Awaited.empty() && !Refused && UtcNow() - LastNews > kReactionTime; }
+
 void Auditor::Watch(Seat& seat, FaultyLine& line) {
   _watching += line.OnSent.Subscribe([this, &seat](const TopicMessage& tm) { OnSent(seat, tm); });
   _watching += line.OnDelivered.Subscribe([this, &seat](const TopicMessage& tm) { OnDelivered(seat, tm); });
-  _watching += line.OnServed.Subscribe([this](const TopicMessage&) { FollowServer(); });
+  _watching += line.OnServed.Subscribe([this](const TopicMessage& tm) { if (tm.Key() != "GET") FollowServer(); });
 }
 
 void Auditor::OnReloading(const Seat& seat) { _writes.erase(&seat); }
@@ -60,17 +66,25 @@ void Auditor::OnReloading(const Seat& seat) { _writes.erase(&seat); }
 void Auditor::OnSent(const Seat& seat, const TopicMessage& tm) {
   if (!IsWrite(tm)) return;
   Writes& writes = _writes[&seat];
-  const int step = tm.GetDataAs<Form>()->Step;
+  const Form form = *tm.GetDataAs<Form>();
+  const int step = form.Step;
+  if (writes.Refused && step > writes.Refused->Step)
+    Note(fmt::format("A move passed for published: {} played on from step {}", seat.Username(), writes.Refused->Step));
   writes.Awaited[tm.RequestId()] = step;
   writes.HighestStep = std::max(writes.HighestStep, step);
-  if (writes.Refused && step >= writes.Refused->Step) writes.Refused = Nothing;
+  if (step < writes.HighestStep) return;
+  writes.Refused = Nothing;
+  const GameEvent last = *GameTurnExtensions::LatestGameEvent(MatchConversion::GetGameTurn(form, seat.Uuid()));
+  writes.HandAfterDraw = last.EventKey == "GDNN" ? Something(last.GameData.GoodGuy.Bones.Count()) : Nothing;
 }
 
 void Auditor::OnDelivered(const Seat& seat, const TopicMessage& tm) {
   Writes& writes = _writes[&seat];
   const auto answered = writes.Awaited.extract(tm.ReplyId());
+  if (!answered) return;
+  writes.LastNews = UtcNow();
   // A later write carries this one's steps too.
-  if (answered && answered.mapped() == writes.HighestStep && tm.IsException())
+  if (answered.mapped() == writes.HighestStep && tm.IsException())
     writes.Refused = Refusal{answered.mapped(), UtcNow()};
 }
 
@@ -78,22 +92,35 @@ void Auditor::FollowServer() {
   const Form before = std::exchange(_match, _host.Match());
   if (_match.Step != before.Step || _match.Status != before.Status) _lastProgress = UtcNow();
   if (_match.Updated == before.Updated || GoesOnFrom(before, _match, _host.First())) return;
-  _lostMove = fmt::format("A move was lost: step {} does not go on from step {}", _match.Step, before.Step);
+  Note(fmt::format("A move was lost: step {} does not go on from step {}", _match.Step, before.Step));
 }
 
-void Auditor::CheckServer() {
-  FollowServer();
-  if (_lostMove) throw Error(*_lostMove);
+void Auditor::Note(const std::string& brokenPromise) {
+  if (!_brokenPromise) _brokenPromise = brokenPromise;
 }
 
-void Auditor::CheckScreen(Seat& seat, const Screen& screen) {
+void Auditor::CheckWrites() {
+  if (!IsOver() && _match.TurnDuration > 0 && _match.ExpireTime < UtcNow()) FollowServer();
+  if (_brokenPromise) throw Error(*_brokenPromise);
+}
+
+void Auditor::CheckScreen(const Seat& seat, const Screen& screen) {
+  CheckDrawIsHidden(seat, screen);
   if (screen.Offers("reload")) return;
   if (const auto refused = _writes[&seat].Refused; refused && UtcNow() - refused->Time > kLongestSilence)
     throw Error(fmt::format("A refusal was hidden: {} was not told of step {}", seat.Username(), refused->Step));
-  if (PointerPlayer::IsToMove(screen) && !seat.Client().IsBusy()) CheckTable(seat, screen);
+  if (PointerPlayer::IsToMove(screen) && _writes[&seat].AreSettled()) CheckTable(seat, screen);
+}
+
+void Auditor::CheckDrawIsHidden(const Seat& seat, const Screen& screen) {
+  const Writes& writes = _writes[&seat];
+  if (!writes.HandAfterDraw || writes.HighestStep <= _match.Step) return;
+  if (std::ranges::count_if(screen.BonesIn("hand"), &SeenBone::IsFaceUp) == *writes.HandAfterDraw)
+    throw Error(fmt::format("A move passed for published: {} sees the bone drawn at step {}", seat.Username(), writes.HighestStep));
 }
 
 void Auditor::CheckTable(const Seat& seat, const Screen& screen) {
+  Board::SetUsesSpinner(MatchMask::GetVariant(_match.Mask) == MatchVariant::Fives);
   const auto state = LatestState(_match, seat);
   const auto faults = state ? Discrepancies(screen, *state) : std::vector<std::string>{"nothing is dealt"};
   if (faults.empty()) return;

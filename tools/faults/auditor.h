@@ -18,16 +18,20 @@ class Auditor {
   void Watch(Seat& seat, FaultyLine& line);
   /// The player is about to load the match afresh, and is owed nothing more for what he sent before.
   void OnReloading(const Seat& seat);
+  void OnMoved(const Seat& seat) { _writes[&seat].LastNews = UtcNow(); }
+  /// Reads the match again. Needed only after a change that did not cross a line.
+  void FollowServer();
 
   /// The match as the server holds it, and since when it has stood at this step.
   const TopicMessageMultiplayerMatch& Match() const { return _match; }
   bool IsOver() const { return MultiplayerMatchStatusExt::IsOver(_match.Status); }
   TimeSpan Standstill() const { return UtcNow() - _lastProgress; }
 
-  /// No accepted move is lost: each write goes on from the one before.
-  void CheckServer();
+  /// Each write that the server takes goes on from the one before, and none is sent on top of a refused one.
+  void CheckWrites();
   /// No refused move passes for published: it is sent again or the player is told, and he is not asked to move on.
-  void CheckScreen(Seat& seat, const Screen& screen);
+  /// And whoever is asked to move sees the table that the server holds. For a screen whose animations have ended.
+  void CheckScreen(const Seat& seat, const Screen& screen);
   /// What is wrong with the result on this screen, the match being over.
   Option<std::string> WrongResult(const Seat& seat, const Screen& screen) const;
 
@@ -43,19 +47,27 @@ class Auditor {
     std::map<std::string, int> Awaited;
     int HighestStep = 0;
     Option<Refusal> Refused;
+    /// The size of the hand, if the last write ends with a draw.
+    Option<int> HandAfterDraw;
+    /// Of his last move, or the last answer to one.
+    DateTime LastNews;
+
+    bool AreSettled() const;
   };
 
   void OnSent(const Seat& seat, const TopicMessage& tm);
   void OnDelivered(const Seat& seat, const TopicMessage& tm);
-  void FollowServer();
+  void CheckDrawIsHidden(const Seat& seat, const Screen& screen);
   void CheckTable(const Seat& seat, const Screen& screen);
+
+  void Note(const std::string& brokenPromise);
 
   TestHost& _host;
   TopicMessageMultiplayerMatch _match;
   DateTime _lastProgress = UtcNow();
   std::map<const Seat*, Writes> _writes;
   /// Found inside a frame, where a throw would only be logged.
-  Option<std::string> _lostMove;
+  Option<std::string> _brokenPromise;
   Subscriptions _watching;
 };
 

@@ -17,7 +17,9 @@ constexpr TimeSpan kStuckAfter = 55s;
 /// How long a result must stay on the screens.
 constexpr TimeSpan kLastLook = 10s;
 
-constexpr int kMostFramesBetweenLooks = 40;
+constexpr int kMostFramesBetweenLooks = 90;
+/// Looking is most of what a match costs, and the player who waits has little to show.
+constexpr double kChanceOfLookingWhileWaiting = 0.2;
 constexpr TimeSpan kLatestMishap = 8s;
 constexpr TimeSpan kLongestAbsence = 8s;
 constexpr int kWorstClockErrorSeconds = 90;
@@ -40,6 +42,7 @@ Seat::Options FaultyMatch::SeatOptions(const std::string& username, const Tempor
 
 void FaultyMatch::Play() {
   _host.StartMatch(_plan.Type, _plan.Variant);
+  _auditor.FollowServer();
   PlanMishaps();
   while (!IsSettled()) Tick();
   _host.Wait(kLastLook);
@@ -53,7 +56,7 @@ void FaultyMatch::Play() {
 
 void FaultyMatch::Tick() {
   PassTime();
-  _auditor.CheckServer();
+  _auditor.CheckWrites();
   for (Seat& seat : _host.Seats()) Attend(seat);
 
   const TimeSpan standstill = _auditor.Standstill();
@@ -73,6 +76,8 @@ void FaultyMatch::PassTime() {
 
 void FaultyMatch::Attend(Seat& seat) {
   ReadConsole(seat);
+  if (seat.Client().IsBusy()) return;
+  if (_auditor.Match().ActivePlayerUuid != seat.Uuid() && !Happens(kChanceOfLookingWhileWaiting, _random)) return;
   const Screen screen = seat.Client().Look();
   _auditor.CheckScreen(seat, screen);
   if (screen.Offers("reload")) {
@@ -93,7 +98,8 @@ void FaultyMatch::ReadConsole(Seat& seat) {
 void FaultyMatch::Move(Seat& seat) {
   try {
     if (!seat.Hand().Move()) return;
-    ++_tally["moves by touch"];
+    _auditor.OnMoved(seat);
+    ++_tally["moves tried"];
     OnNews.Raise(seat, "moves");
     if (_auditor.Standstill() < kCalmAfter) PlanMishaps();
   } catch (const Error& error) {
@@ -110,6 +116,7 @@ bool FaultyMatch::HasGivenUp(Seat& seat, const Screen& screen) {
   _isClockLeftToRun = _plan.Type == MatchType::Blitz && Happens(0.5, _random);
   OnNews.Raise(seat, _isClockLeftToRun ? "lets the clock run" : "resigns");
   if (!_isClockLeftToRun) seat.Host().Matches().Quit(_host.MatchUuid());
+  _auditor.FollowServer();
   return true;
 }
 
