@@ -53,7 +53,7 @@ std::string StatusFor(const Player& own, const Player& other) {
 
 }  // namespace
 
-bool Auditor::Writes::AreSettled() const { return Awaited.empty() && !Refused && UtcNow() - LastNews > kReactionTime; }
+bool Auditor::Writes::AreSettledBy(int frame) const { return Awaited.empty() && !Refused && !IsOvertaken && frame - LastNews > FramesIn(kReactionTime); }
 
 void Auditor::Watch(Seat& seat, FaultyLine& line) {
   _watching += line.OnSent.Subscribe([this, &seat](const TopicMessage& tm) { OnSent(seat, tm); });
@@ -61,13 +61,25 @@ void Auditor::Watch(Seat& seat, FaultyLine& line) {
   _watching += line.OnServed.Subscribe([this](const TopicMessage& tm) { if (tm.Key() != "GET") FollowServer(); });
 }
 
-void Auditor::OnReloading(const Seat& seat) { _writes.erase(&seat); }
+void Auditor::OnReloading(const Seat& seat) { _writes[&seat] = {.LastNews = seat.Frame()}; }
+
+void Auditor::OnLeaving(const Seat& seat) {
+  if (const Writes& writes = _writes[&seat]; !writes.AreSettledBy(seat.Frame())) _leftBehind.insert(writes.LastText);
+  OnReloading(seat);
+}
+
+bool Auditor::HasOpenRefusal() const {
+  return std::ranges::any_of(_writes, [](const auto& entry) { return entry.second.Refused.IsSomething(); });
+}
 
 void Auditor::OnSent(const Seat& seat, const TopicMessage& tm) {
   if (!IsWrite(tm)) return;
   Writes& writes = _writes[&seat];
   const Form form = *tm.GetDataAs<Form>();
   const int step = form.Step;
+  writes.IsOvertaken = _leftBehind.contains(form.ToString());
+  if (writes.IsOvertaken) return;
+  writes.LastText = form.ToString();
   if (writes.Refused && step > writes.Refused->Step)
     Note(fmt::format("A move passed for published: {} played on from step {}", seat.Username(), writes.Refused->Step));
   writes.Awaited[tm.RequestId()] = step;
@@ -82,10 +94,10 @@ void Auditor::OnDelivered(const Seat& seat, const TopicMessage& tm) {
   Writes& writes = _writes[&seat];
   const auto answered = writes.Awaited.extract(tm.ReplyId());
   if (!answered) return;
-  writes.LastNews = UtcNow();
+  writes.LastNews = seat.Frame();
   // A later write carries this one's steps too.
   if (answered.mapped() == writes.HighestStep && tm.IsException())
-    writes.Refused = Refusal{answered.mapped(), UtcNow()};
+    writes.Refused = Refusal{answered.mapped(), seat.Frame()};
 }
 
 void Auditor::FollowServer() {
@@ -107,9 +119,9 @@ void Auditor::CheckWrites() {
 void Auditor::CheckScreen(const Seat& seat, const Screen& screen) {
   CheckDrawIsHidden(seat, screen);
   if (screen.Offers("reload")) return;
-  if (const auto refused = _writes[&seat].Refused; refused && UtcNow() - refused->Time > kLongestSilence)
+  if (const auto refused = _writes[&seat].Refused; refused && seat.Frame() - refused->Frame > FramesIn(kLongestSilence))
     throw Error(fmt::format("A refusal was hidden: {} was not told of step {}", seat.Username(), refused->Step));
-  if (PointerPlayer::IsToMove(screen) && _writes[&seat].AreSettled()) CheckTable(seat, screen);
+  if (PointerPlayer::IsToMove(screen) && _writes[&seat].AreSettledBy(seat.Frame())) CheckTable(seat, screen);
 }
 
 void Auditor::CheckDrawIsHidden(const Seat& seat, const Screen& screen) {
@@ -136,6 +148,7 @@ Option<std::string> Auditor::WrongResult(const Seat& seat, const Screen& screen)
   const auto expected = fmt::format("{} ({}:{})", StatusFor(own, other), own.Score, other.Score);
   const auto shown =
       fmt::format("{} ({}:{})", screen.Label("status"), screen.Label("player-score"), screen.Label("opponent-score"));
+  if (screen.Offers("reload")) return seat.Username() + " is still asked to reload";
   if (shown == expected) return Nothing;
   return fmt::format("{} is shown \"{}\", not \"{}\"", seat.Username(), shown, expected);
 }

@@ -18,13 +18,17 @@ class Auditor {
   void Watch(Seat& seat, FaultyLine& line);
   /// The player is about to load the match afresh, and is owed nothing more for what he sent before.
   void OnReloading(const Seat& seat);
-  void OnMoved(const Seat& seat) { _writes[&seat].LastNews = UtcNow(); }
+  /// The same in a process that lives on, and so may go on retrying his last write.
+  void OnLeaving(const Seat& seat);
+  void OnMoved(const Seat& seat) { _writes[&seat].LastNews = seat.Frame(); }
   /// Reads the match again. Needed only after a change that did not cross a line.
   void FollowServer();
 
   /// The match as the server holds it, and since when it has stood at this step.
   const TopicMessageMultiplayerMatch& Match() const { return _match; }
   bool IsOver() const { return MultiplayerMatchStatusExt::IsOver(_match.Status); }
+  /// Whether a refused write has yet to be sent again, or taken back.
+  bool HasOpenRefusal() const;
   TimeSpan Standstill() const { return UtcNow() - _lastProgress; }
 
   /// Each write that the server takes goes on from the one before, and none is sent on top of a refused one.
@@ -38,7 +42,7 @@ class Auditor {
  private:
   struct Refusal {
     int Step = 0;
-    DateTime Time;
+    int Frame = 0;
   };
 
   /// One player's writes since he last loaded the match.
@@ -46,13 +50,16 @@ class Auditor {
     /// The steps of those that are not answered yet, by request id.
     std::map<std::string, int> Awaited;
     int HighestStep = 0;
+    std::string LastText;
+    /// A write from before has been sent again, and the server may know of a move that he does not.
+    bool IsOvertaken = false;
     Option<Refusal> Refused;
     /// The size of the hand, if the last write ends with a draw.
     Option<int> HandAfterDraw;
-    /// Of his last move, or the last answer to one.
-    DateTime LastNews;
+    /// The frame of his last move, or of the last answer to one.
+    int LastNews = 0;
 
-    bool AreSettled() const;
+    bool AreSettledBy(int frame) const;
   };
 
   void OnSent(const Seat& seat, const TopicMessage& tm);
@@ -66,6 +73,8 @@ class Auditor {
   TopicMessageMultiplayerMatch _match;
   DateTime _lastProgress = UtcNow();
   std::map<const Seat*, Writes> _writes;
+  /// The texts of the writes that were unsettled when their player left.
+  std::set<std::string> _leftBehind;
   /// Found inside a frame, where a throw would only be logged.
   Option<std::string> _brokenPromise;
   Subscriptions _watching;

@@ -16,6 +16,7 @@ constexpr TimeSpan kCalmAfter = 15s;
 constexpr TimeSpan kStuckAfter = 55s;
 /// How long a result must stay on the screens.
 constexpr TimeSpan kLastLook = 10s;
+constexpr TimeSpan kTimeToClearTheTable = 2s;
 
 constexpr int kMostFramesBetweenLooks = 90;
 /// Looking is most of what a match costs, and the player who waits has little to show.
@@ -121,7 +122,8 @@ bool FaultyMatch::HasGivenUp(Seat& seat, const Screen& screen) {
 }
 
 bool FaultyMatch::IsSettled() {
-  return _auditor.IsOver() && _agenda.empty() && std::ranges::all_of(_lines, &FaultyLine::IsEmpty) && !WrongResult();
+  if (!_auditor.IsOver() || _auditor.HasOpenRefusal() || UtcNow() - _lastFreshStart < kTimeToClearTheTable) return false;
+  return _agenda.empty() && std::ranges::all_of(_lines, &FaultyLine::IsEmpty) && !WrongResult();
 }
 
 Option<std::string> FaultyMatch::WrongResult() {
@@ -145,6 +147,7 @@ void FaultyMatch::Kill(Seat& seat) {
 }
 
 void FaultyMatch::Leave(Seat& seat) {
+  _auditor.OnLeaving(seat);
   StartAfresh(seat, "leaves");
   seat.PassToModule({Topics::kGameUI, "UNLOAD_GAME"});
   ComeBackSoon(seat);
@@ -159,6 +162,7 @@ void FaultyMatch::ComeBackSoon(Seat& seat) {
 
 void FaultyMatch::StartAfresh(Seat& seat, const std::string& how) {
   ++_tally[how];
+  _lastFreshStart = UtcNow();
   OnNews.Raise(seat, how);
   _auditor.OnReloading(seat);
   seat.Hand().ForgetRefusals();

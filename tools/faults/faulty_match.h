@@ -55,6 +55,7 @@ class FaultyMatch {
   Auditor _auditor{_host};
   /// What is to befall the players, by the frame.
   std::multimap<int, std::function<void()>> _agenda;
+  DateTime _lastFreshStart;
   bool _isClockLeftToRun = false;
 };
 

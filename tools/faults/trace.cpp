@@ -7,7 +7,7 @@ namespace pelmar {
 namespace {
 
 void Tell(const Seat& seat, const std::string& news) {
-  fmt::print(stderr, "{:7.2f} {} {:.200}\n", ToSeconds(FrameLoop::Current().Now(Clock::Real)), seat.Username(), news);
+  fmt::print(stderr, "{:6} {} {:.200}\n", seat.Frame(), seat.Username(), news.substr(0, news.find('\n')));
 }
 
 std::string Gist(const TopicMessage& tm) {
