@@ -15,8 +15,13 @@ bool IsFromBeforeTheLastMove(const Match& copy, const Match& held) {
   return copy.Step < held.Step && !IsMatchOver(copy);
 }
 
-bool WasUpdatedLater(const Match& copy, const Match& held) {
-  return copy.Updated && held.Updated && *copy.Updated > *held.Updated;
+bool WasUpdatedLater(const Match& match, const Match& other) {
+  return match.Updated && other.Updated && *match.Updated > *other.Updated;
+}
+
+// Resigning and running out of time take no step, so only the times tell that such a copy is late.
+bool IsFromBeforeTheEnd(const Match& copy, const Match& held) {
+  return IsMatchOver(held) && !IsMatchOver(copy) && WasUpdatedLater(held, copy);
 }
 
 bool BringsNews(const Match& copy, const Match& held) {
@@ -25,7 +30,8 @@ bool BringsNews(const Match& copy, const Match& held) {
 }
 
 bool Replaces(const Match& copy, const Match& held) {
-  return copy.Equals(held) && !IsFromBeforeTheLastMove(copy, held) && BringsNews(copy, held);
+  return copy.Equals(held) && !IsFromBeforeTheLastMove(copy, held) && !IsFromBeforeTheEnd(copy, held) &&
+         BringsNews(copy, held);
 }
 
 }  // namespace
