@@ -38,7 +38,7 @@ Task<> PlayerUIManager::ShowAvatar(Task<Sprite> fetch, PlayerUI* panel) {
 
 void PlayerUIManager::ClearMatch() {
   _animator.SetBool(kShow, false);
-  _animator.SetBool(kPlayer, false);  // Or the next match would show it until its first bone is dealt.
+  _animator.SetBool(kPause, true);
   _tasks.CancelAll();
   for (PlayerUI* panel : {&_playerUI, &_opponentUI}) {
     panel->SetName("");

@@ -16,12 +16,18 @@ class LocalUser;
 class MultipleText;
 class PlayerUI;
 
-struct PlayerUIData;
+/// What the panels show of a game's state.
+struct PlayerUIData {
+  int goodGuyScore = 0;
+  int badGuyScore = 0;
+  bool isGoodGuysTurn = true;
+};
 
 /// The two players' panels, the marker of whose turn it is, and the banner that announces each score.
 class PlayerUIManager : public InjectedBehaviour {
  public:
   static constexpr const char* kShow = "Show";
+  /// It is nobody's turn: no game has been laid out for this match yet.
   static constexpr const char* kPause = "Pause";
   static constexpr const char* kPlayer = "Player";
   static constexpr const char* kGameOver = "GameOver";
@@ -73,13 +79,6 @@ class PlayerUIManager : public InjectedBehaviour {
   LocalUser* _localUser = nullptr;
   IAvatarService* _avatarService = nullptr;
   CurrentMatch* _currentMatch = nullptr;
-};
-
-/// What the panels show of a game's state.
-struct PlayerUIData {
-  int goodGuyScore = 0;
-  int badGuyScore = 0;
-  bool isGoodGuysTurn = true;
 };
 
 }  // namespace pelmar

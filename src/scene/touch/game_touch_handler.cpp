@@ -176,8 +176,9 @@ bool GameTouchHandler::CheckMayOpenWith(Bone bone) {
 
   _asl.Log(fmt::format("GTH: InvalidFirstPlay {0} {1}", highest.Key(), player.Bones.ToString()));
   if (bone == kDoubleSix) {
-    Remote::Log(*this, "Non-66 forced first play",
-                fmt::format("playedBone:{0} highest:{1} {2}", bone.Key(), highest.Key(), player.Bones.ToVerboseString()));
+    Remote::Log(
+        *this, "Non-66 forced first play",
+        fmt::format("playedBone:{0} highest:{1} {2}", bone.Key(), highest.Key(), player.Bones.ToVerboseString()));
   }
   _gameViewRefs.FirstMoveIndicator().ShowAtBone(highest);
   return false;
@@ -211,14 +212,16 @@ void GameTouchHandler::DrawBone(BoneView& view) {
   if (_game.PlayerCanPlay(player)) {
     Remote::Log(*this, "Drawing when can play", fmt::format("{0} bone:{1}", DescribeMatchStep(), bone.Key()));
   }
+  // A second tap must not draw again before the table has caught up with this bone, which may fit.
+  MakeOnlyTouchable(nullptr);
   if (_isMultiplayer) HoldFaceDown(view);
   _game.PlayerDrawBoneFromBoneyard(player, bone, !_isMultiplayer);
 }
 
 // The player must not see the bone before the host has the draw, or he could leave and draw another.
 void GameTouchHandler::HoldFaceDown(BoneView& view) {
+  _isPublishing = true;
   BringToFront(view);
-  view.SetTouchEnabled(false);
   _drawnBoneTween = Tween(kHoldUpSeconds, Ease::CubicInOut)
                         .To(view.PositionProperty(), _gameViewRefs.SelectedBoneyardBonePosition())
                         .To(view.ScaleProperty(), GameLayout::BoneViewScale::Selected)

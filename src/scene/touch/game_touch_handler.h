@@ -70,7 +70,7 @@ class GameTouchHandler {
   GameTurnBloc& _gameTurnBloc;
   bool _isMultiplayer;
   bool _isBoneyardTappable = false;
-  /// A publish is pending or has failed.
+  /// A publish is due, is pending or has failed.
   bool _isPublishing = false;
   bool _hasLoggedTouch = false;
   std::optional<BoneDrag> _drag;

@@ -24,6 +24,17 @@ TEST_F(GameFlow, AMatchThatEndedBeforeItsFirstMoveIsNotDealt) {
   EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("GameOverModal Mismatch"))) << "no game, so no scores";
 }
 
+TEST_F(GameFlow, AnOpenMenuMakesWayForTheResult) {
+  HostMatch match{"p:54;o:53,10;a:66,43;y:11"};
+  Load(match);
+  _client.Tap("menu");
+  match.Status = kQuit;
+  Push(match);
+  const Screen screen = Settle();
+  EXPECT_FALSE(screen.Offers("resign"));
+  EXPECT_TRUE(screen.Offers("rematch"));
+}
+
 TEST_F(GameFlow, TheBlitzIntroIsNotRepeatedWhileTheDealIsAwaited) {
   const HostMatch undealt{.Type = HostMatch::Blitz, .IsMyTurn = false};
   Load(undealt);

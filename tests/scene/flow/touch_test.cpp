@@ -65,6 +65,21 @@ TEST_F(Touch, ABoneIsDrawnByCarryingItOutOfTheBoneyard) {
   EXPECT_EQ(Settle().Bone("61").Place, "hand");
 }
 
+TEST_F(Touch, AHastySecondTapDrawsNoSecondBone) {
+  for (auto type : {HostMatch::Casual, HostMatch::Computer}) {
+    for (int framesBetween : {0, 3, 5}) {
+      const Screen before = Load({.Position = "p:66;o:21,10;a:55,54;y:61,62,63", .Type = type});
+      for (const char* bone : {"61", "62"}) {
+        for (const char* phase : {"down", "up"}) _client.Pointer(phase, before.Bone(bone).Box.Center());
+        _client.Step(framesBetween);
+      }
+      EXPECT_EQ(Settle().Label("boneyard-count"), "2") << framesBetween;
+      Command("UNLOAD_GAME");
+      Settle();
+    }
+  }
+}
+
 TEST_F(Touch, ADrawnBoneWaitsFaceDownForTheHostAndNothingElseMoves) {
   Load({kMustDraw});
   _isHostSlow = true;

@@ -76,6 +76,21 @@ TEST_F(HeadsUpDisplay, ClearingHidesItAndDropsAPictureThatIsStillOnItsWay) {
   EXPECT_EQ(OpponentPicture(), "ai");
 }
 
+TEST_F(HeadsUpDisplay, MarksNobodysTurnUntilAGameIsLaidOut) {
+  const auto isMarked = [](const PlayerUI& panel) { return panel.Object().Find("turn-marker")->IsActive(); };
+  const auto marked = [&] {
+    stage.Advance(500ms);
+    return std::pair(isMarked(Hud().Players.PlayerPanel()), isMarked(Hud().Players.OpponentPanel()));
+  };
+  for (bool isPlayersTurn : {true, false}) {
+    ShowFor(AgainstTheComputer(0, 0));
+    EXPECT_EQ(marked(), std::pair(false, false));
+    Hud().Players.LayoutForGame({.isGoodGuysTurn = isPlayersTurn});
+    EXPECT_EQ(marked(), std::pair(isPlayersTurn, !isPlayersTurn));
+    RunAtOnce(ShowHUDAnimation(false));
+  }
+}
+
 TEST_F(HeadsUpDisplay, ARefreshTouchesOnlyWhatItsFlagsName) {
   ShowFor(AgainstTheComputer(0, 0));
   GameData data;

@@ -6,6 +6,7 @@
 #include "scene/hud/emotes/emote_screens.h"
 #include "scene/hud/emotes/emotes_picker.h"
 #include "scene/hud/emotes/emotes_picker_button.h"
+#include "scene/hud/game_over_modal_manager.h"
 #include "scene/hud/hosted/game_menu.h"
 #include "scene/hud/hosted/hosted_screens.h"
 #include "scene/hud/hosted/waiting_for_opponent_view.h"
@@ -26,6 +27,12 @@ View& WithPanels(const Hud& hud, View& button) {
   return button;
 }
 
+/// What the view offers is for a game in progress, so it also makes way for the result.
+template <class View>
+void HideWhenPlayEnds(View& view) {
+  HideWithGame(view).Keep(GameOverModalManager::WillShow().Subscribe([&view] { view.Hide(); }));
+}
+
 void AddMatchViews(const TableScene& table, EmotesPicker& picker) {
   BuildBlitzTimers(table.Match, table.ViewRefs.BoneViews());
   BuildNetworkIndicator(table.Match);
@@ -38,9 +45,9 @@ void AddMatchViews(const TableScene& table, EmotesPicker& picker) {
 HostedHud BuildHostedHud(SceneObject& scene, const TableScene& table) {
   const HostedHud hud{BuildGameMenu(scene), BuildWaitingView(table.Match),
                       BuildEmotesPicker(scene, table.Match, table.Hud.JuiceBox)};
-  HideWithGame(hud.Menu);
+  HideWhenPlayEnds(hud.Menu);
   HideWithGame(hud.Waiting);
-  HideWithGame(hud.Emotes);
+  HideWhenPlayEnds(hud.Emotes);
   AddMenuButton(table.Hud.NavBar, hud.Menu);
   AddMatchViews(table, hud.Emotes);
   table.Configuration.DisableDuringMatch(BuildFallbackScreen(scene));

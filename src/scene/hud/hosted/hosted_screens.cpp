@@ -24,11 +24,10 @@ constexpr float kSpinnerSize = 52;
 /// A send that is answered promptly shows nothing.
 constexpr float kSpinnerDelay = 0.3f;
 
-constexpr Vec2 kWaitingPosition{0, 420};
-constexpr Vec2 kWaitingSize{680, 120};
-constexpr Insets kWaitingText{.Left = 48, .Right = 130};
-constexpr Vec2 kCountdownPosition{-62, 0};
-constexpr float kCountdownSize = 96;
+constexpr Place kWaitingPlate{.Size = {680, 440}};
+constexpr Place kWaitingSpinner{.Position = {0, 56}, .Size = {230, 230}};
+constexpr Place kWaitingCountdown{.Position = kWaitingSpinner.Position, .Size = {116, 90}};
+constexpr Place kWaitingText{.Position = {0, -134}, .Size = {600, 70}};
 
 constexpr Place kFallbackLogo{.Position = {0, 300}, .Size = {560, 420}};
 constexpr Place kFallbackColumn{.Position = {0, -140}, .Size = {640, 0}};
@@ -52,12 +51,6 @@ void AddMenuLines(SceneObject& card, Animator& animator, GameMenu& menu) {
   HideWhen(animator,
            MenuButton(card, "delete", "trash", "Delete match", Theme::kCoral).OnClick(menu, &GameMenu::Delete),
            {{GameMenu::IsActiveMatchAnimKey, true}});
-}
-
-Label& Countdown(SceneObject& pill) {
-  auto& disc =
-      Plate(pill, Theme::kAmber, Theme::kRound, Place::At(Anchor::kRight, kCountdownPosition, Vec2(kCountdownSize)));
-  return FittedText(disc.Object(), "waiting-countdown", "", Theme::kControl.In(Theme::kInk), Place::Fill());
 }
 
 }  // namespace
@@ -86,14 +79,15 @@ void BuildNetworkIndicator(SceneObject& parent) {
 }
 
 WaitingForOpponentView& BuildWaitingView(SceneObject& parent) {
-  auto& pill =
-      RimmedPlate(parent, Theme::kPanel, Theme::kRound, Place::At(Anchor::kBottom, kWaitingPosition, kWaitingSize))
-          .Object();
-  pill.Add<SortingGroup>(SortingLayer::kBoneyardPanel);
-  FittedText(pill, "waiting", "Waiting for opponent", Theme::kBody, Place::Fill(kWaitingText));
-  auto& animator = pill.Add<Animator>();
-  PopWith(animator, WaitingForOpponentView::kIsVisible, pill);
-  return pill.Add<WaitingForOpponentView>(animator, pill.Add<MultipleText>(Countdown(pill)));
+  auto& plate = RimmedPlate(parent, Theme::kPanel, Theme::kModalCorner, kWaitingPlate).Object();
+  plate.Add<SortingGroup>(SortingLayer::kBoneyardPanel);
+  auto& spinner = Icon(plate, "spinner", Theme::kAmber, kWaitingSpinner).Object();
+  auto& countdown = FittedText(plate, "waiting-countdown", "", Theme::kHeading, kWaitingCountdown);
+  FittedText(plate, "waiting", "Waiting for opponent", Theme::kControl, kWaitingText);
+  auto& animator = plate.Add<Animator>();
+  PopWith(animator, WaitingForOpponentView::kIsVisible, plate);
+  animator.Layer().When(WaitingForOpponentView::kIsVisible, Spin(spinner));
+  return plate.Add<WaitingForOpponentView>(animator, plate.Add<MultipleText>(countdown));
 }
 
 SceneObject& BuildFallbackScreen(SceneObject& parent) {

@@ -16,9 +16,11 @@ class WaitingForOpponentView : public Component {
       : _animator(animator), _countdownText(countdownText) {}
 
   void Show() { _animator->SetBool(kIsVisible, true); }
-  /// Safe while the scene is being torn down.
+  /// Forgets the time, as the next match may have no clock running. Safe while the scene is being torn down.
   void Hide() {
-    if (_animator) _animator->SetBool(kIsVisible, false);
+    if (!_animator) return;
+    _animator->SetBool(kIsVisible, false);
+    _countdownText.SetText("");
   }
 
   /// In whole seconds.

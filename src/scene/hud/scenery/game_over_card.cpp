@@ -93,7 +93,7 @@ GameOverCard BuildCard(SceneObject& sheet, PlayerUIManager& players, const HudOp
   SceneObject& card = Card(Scrim(sheet));
   auto& title =
       Text(card.AddChild("title", Place::Centered({0, kTitleHeight})), "outcome", "", Theme::kBanner, Place::Fill());
-  auto& status = Paragraph(card, "status", "", Theme::kControl);
+  auto& status = FittedText(card, "status", "", Theme::kControl, LineOf(Theme::kControl));
   SceneObject& sides = Row(card, kSideHeight);
   const Modal::Side player = BuildSide(sides, "player"), opponent = BuildSide(sides, "opponent");
   Actions& actions = BuildActions(sheet, card, options);

@@ -70,7 +70,7 @@ PlayerUI& BuildPanel(SceneObject& parent, const Side& side) {
 /// Rings the panel on its player's turn, and stamps it when that player has won.
 void AddMarks(Animator& animator, SceneObject& panel, const Side& side) {
   using Manager = PlayerUIManager;
-  auto& ring = Plate(panel, Color::Clear(), Theme::kPanelCorner);
+  auto& ring = panel.AddChild("turn-marker", Place::Fill()).Add<Panel>(Color::Clear(), Theme::kPanelCorner);
   ring.SetOutline(Theme::kAmber, Theme::kOutlineWidth);
   animator.Layer()
       .When({{Manager::kPlayer, side.IsLeft}, {Manager::kPause, false}, {Manager::kGameOver, false}},
@@ -130,8 +130,7 @@ PlayerUIManager& BuildPlayerPanels(SceneObject& sheet, SceneObject& bannerSheet)
   auto& animator = sheet.Add<Animator>();
   SceneObject& panels = sheet.AddChild("panels", Place::Fill());
   PlayerUI &player = BuildPanel(panels, left), &opponent = BuildPanel(panels, right);
-  // As after a cleared game, so that the first deal looks like every other.
-  animator.SetBool(PlayerUIManager::kPlayer, true);
+  animator.SetBool(PlayerUIManager::kPause, true);
   AddMarks(animator, player.Object(), left);
   AddMarks(animator, opponent.Object(), right);
   SlideWith(animator, PlayerUIManager::kShow, panels, kSlideAway);
