@@ -45,8 +45,6 @@ class AnimationQueue : public Component {
   bool IsBusy() const { return _isPlaying || !_animations.empty(); }
   /// How many are waiting.
   int Count() const { return static_cast<int>(_animations.size()); }
-  /// Null between animations.
-  const GameAnimation* CurrentAnimation() const { return _currentAnimation.get(); }
 
   void SetDebugSwitches(DebugSwitches switches) { _debug = switches; }
   void Trigger() { _trigger = true; }

@@ -116,7 +116,6 @@ class BoneView : public Component {
   void Layout();
   /// Has that done in the next frame.
   void SetNeedsLayout();
-  bool NeedsLayout() const { return _needsLayout; }
   /// Does at once what the next frame would.
   void ForceUpdate();
   void SetOrientationAndLayoutWithoutRotation();

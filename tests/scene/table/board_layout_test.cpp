@@ -122,7 +122,7 @@ TEST_F(Boards, StayInTheirFrameThroughADoubleTapAScrollAndAResize) {
     stage.Compose();
     for (const Bone bone : state.Board.GetBones()) {
       const Rect box = View(bone.Key()).Object().WorldBounds();
-      EXPECT_EQ(GameLayout::BoardRect.Union(box).Size(), GameLayout::BoardRect.Union(GameLayout::BoardRect).Size()) << bone.Key();
+      EXPECT_TRUE(GameLayout::BoardRect.Contains(box.Min()) && GameLayout::BoardRect.Contains(box.Max())) << bone.Key();
     }
   };
   Show(state);
