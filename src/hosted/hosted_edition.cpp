@@ -7,6 +7,8 @@
 #include "hosted/game_lifetime_scope.h"
 #include "platform/device/shell/shell.h"
 #include "platform/ui/scene/injection.h"
+#include "scene/flow/game_setup.h"
+#include "scene/hud/game_reloader.h"
 #include "services/reports/remote_logger.h"
 #include "services/sound/audio_haptics.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 void BuildGameScene(SceneObject& scene) {
   const TableScene table = BuildTableScene(scene, {.IsHosted = true});
+  table.Setup.Keep(table.Hud.Reloader.OnConfirmReload.Subscribe([&setup = table.Setup] { setup.ReloadMatch(); }));
   scene.Add<GameLifetimeScope>(table, BuildHostedHud(scene, table));
 }
 

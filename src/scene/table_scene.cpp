@@ -5,7 +5,6 @@
 #include "scene/animations/animation_queue.h"
 #include "scene/flow/game_setup.h"
 #include "scene/flow/match_scene_configuration.h"
-#include "scene/hud/game_reloader.h"
 #include "scene/views/game_view_setup.h"
 #include "scene/views/player_hand_drag_handler.h"
 #include "scene/views/scenery/table_views.h"
@@ -34,12 +33,6 @@ GameViewRefs::HudViews ViewsOf(const Hud& hud) {
           .MatchDescriptionView = hud.Description};
 }
 
-GameSetup& AddGameSetup(SceneObject& scene, GameReloader& reloader) {
-  auto& setup = scene.Add<GameSetup>();
-  setup.Keep(reloader.OnConfirmReload.Subscribe([&setup] { setup.ReloadMatch(); }));
-  return setup;
-}
-
 MatchSceneConfiguration& ShowOnlyDuringMatch(SceneObject& scene, SceneObject& match) {
   auto& configuration = InjectFromScene(scene.Add<MatchSceneConfiguration>());
   configuration.EnableDuringMatch(match);
@@ -57,7 +50,7 @@ TableScene BuildTableScene(SceneObject& scene, const HudOptions& hudOptions) {
   match.Add<GameViewSetup>(views);
   return {.Match = match,
           .Queue = scene.Add<AnimationQueue>(views),
-          .Setup = AddGameSetup(scene, hud.Reloader),
+          .Setup = scene.Add<GameSetup>(),
           .Configuration = ShowOnlyDuringMatch(scene, match),
           .ViewRefs = views,
           .HandDragHandler = *match.Find<PlayerHandDragHandler>(),

@@ -3,12 +3,14 @@
 #include "core/app_controller.h"
 #include "platform/device/shell/shell.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/scene/injection.h"
 #include "scene/flow/match_scene_configuration.h"
 #include "services/sound/audio_haptics.h"
 #include "solo/menus/exit_game_modal.h"
 #include "solo/solo_app_lifetime_scope.h"
 #include "solo/solo_game_lifetime_scope.h"
 #include "solo/solo_game_over_modal_actions.h"
+#include "solo/solo_reload_actions.h"
 
 namespace pelmar {
 namespace {
@@ -22,6 +24,7 @@ void BuildGameScene(SceneObject& scene) {
   const SoloMenus menus = BuildSoloMenus(scene);
   table.Configuration.DisableDuringMatch(menus.Root);
   table.Hud.ExitButton.OnClick([&exitModal = menus.ExitModal] { exitModal.OpenModal(); });
+  InjectFromScene(scene.Add<SoloReloadActions>(table.Hud.Reloader));
   scene.Add<SoloGameLifetimeScope>(table, menus);
 }
 

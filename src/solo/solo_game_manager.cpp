@@ -20,7 +20,8 @@ SoloGameManager::SoloGameManager(MatchLoaderBloc& matchLoaderBloc, LocalUser& lo
       _soloSavedGameManager(soloSavedGameManager),
       _analytics(analytics) {
   _subscriptions += NotificationCenter::Instance().AddListener(
-      [this](const Notification&) { _analytics.TrackEvent(AnalyticsKey::SoloGameComplete); }, NotificationType::GameOver);
+      [this](const Notification&) { _analytics.TrackEvent(AnalyticsKey::SoloGameComplete); },
+      NotificationType::GameOver);
   _subscriptions += _matchLoaderBloc.When<MatchLoaderBloc::Error>().Subscribe(
       [this](const MatchLoaderBloc::Error&) { _tasks.Start(GiveUpOnSavedGame()); });
 }
@@ -44,9 +45,14 @@ void SoloGameManager::Rematch() {
 }
 
 void SoloGameManager::ContinueGame() {
-  if (const auto saved = _soloSavedGameManager.LoadGame()) _matchLoaderBloc.PushEvent(MatchLoaderBloc::ShowAI{*saved});
-  if (Is<MatchLoaderBloc::NotLoaded>(_matchLoaderBloc.CurrentState())) _tasks.Start(GiveUpOnSavedGame());
+  OpenSavedGame();
   _analytics.TrackEvent(AnalyticsKey::SoloGameContinue);
+}
+
+void SoloGameManager::OpenSavedGame() {
+  const auto saved = _soloSavedGameManager.LoadGame();
+  if (saved) _matchLoaderBloc.PushEvent(MatchLoaderBloc::ShowAI{*saved});
+  if (!saved || Is<MatchLoaderBloc::NotLoaded>(_matchLoaderBloc.CurrentState())) _tasks.Start(GiveUpOnSavedGame());
 }
 
 void SoloGameManager::ExitGame() {
@@ -55,9 +61,13 @@ void SoloGameManager::ExitGame() {
   _soloMainMenu.ShowMainMenu();
 }
 
-void SoloGameManager::LoadNewGame(const AIMatch& match) { _matchLoaderBloc.PushEvent(MatchLoaderBloc::ShowAI{FormOf(match)}); }
+void SoloGameManager::LoadNewGame(const AIMatch& match) {
+  _matchLoaderBloc.PushEvent(MatchLoaderBloc::ShowAI{FormOf(match)});
+}
 
-void SoloGameManager::LoadRematch(const AIMatch& match) { _matchLoaderBloc.PushEvent(MatchLoaderBloc::SwitchAI{FormOf(match)}); }
+void SoloGameManager::LoadRematch(const AIMatch& match) {
+  _matchLoaderBloc.PushEvent(MatchLoaderBloc::SwitchAI{FormOf(match)});
+}
 
 TopicMessageAIMatch SoloGameManager::FormOf(const AIMatch& match) const {
   return MatchConversion::ToTopicMessageMatch(match, Nothing, _localUser.Uuid());

@@ -24,8 +24,10 @@ class SoloGameManager {
 
   void StartGame();
   void Rematch();
-  /// A saved game that cannot be opened leads back to the main menu, which says so; its text stays stored.
   void ContinueGame();
+  /// Puts the saved game on the table, in place of any other. One that cannot be opened leads back to the main menu,
+  /// which says so; its text stays stored.
+  void OpenSavedGame();
   void ExitGame();
 
  private:

@@ -70,8 +70,8 @@ TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContin
 
 TEST(SoloGame, ASavedGameThatCannotBeOpenedIsKeptAndANewOneCanStart) {
   for (const std::string saved :
-       {"not JSON", "{}", R"({"uuid":"a","mask":-1})",
-        R"({"uuid":"a","mask":0,"match_data":{"ges":[{"g":"?","e":"GPNN","matchUUID":"a"}]}})"}) {
+       {"not JSON", "{}", R"({"match_uuid":"a","mask":0,"difficulty":9})",
+        R"({"match_uuid":"a","mask":0,"match_data":{"ges":[{"g":"r:x","e":"GPNN","matchUUID":"a"}]}})"}) {
     SCOPED_TRACE(saved);
     SoloSession session(3);
     DriverClient& client = session.Client();

@@ -42,6 +42,11 @@ class SoloEdition : public testing::Test {
     return events;
   }
 
+  void FillTheDisk() {
+    Database::Open(_folder.Path() / PreferencesFile::kFileName,
+                   "CREATE TRIGGER full BEFORE INSERT ON plain BEGIN SELECT RAISE(FAIL, 'the disk is full'); END");
+  }
+
   TemporaryFolder _folder;
   Driver _driver{StartSoloEdition, {_folder.Path()}};
   DriverClient _client{_driver};
@@ -75,12 +80,27 @@ TEST_F(SoloEdition, ShowsTheComputerOfTheChosenDifficulty) {
 }
 
 TEST_F(SoloEdition, ASaveThatFailsIsShownAndThePlayerCanStillLeave) {
-  Database::Open(_folder.Path() / PreferencesFile::kFileName,
-                 "CREATE TRIGGER full BEFORE INSERT ON plain BEGIN SELECT RAISE(FAIL, 'the disk is full'); END");
+  FillTheDisk();
   Service<SoloGameManager>().StartGame();
   _client.Tap("reload-exit");
   _client.WaitForControl("fives");
   EXPECT_THAT(_client.TakeErrors(), Contains(HasSubstr("the disk is full")));
+}
+
+TEST_F(SoloEdition, ReloadingAfterAFailedSaveBringsBackTheSavedGame) {
+  Service<SoloGameManager>().StartGame();
+  _client.WaitForControl("exit");
+  _client.WaitForRest();
+  const auto saved = _client.Look().BonesIn("hand");
+
+  FillTheDisk();
+  Service<SoloGameManager>().Rematch();
+  _client.WaitForControl("reload");
+  _client.WaitForRest();
+  ASSERT_NE(_client.Look().BonesIn("hand"), saved);
+
+  _client.Tap("reload");
+  _client.WaitFor("the saved hand", [&](const Screen& screen) { return screen.BonesIn("hand") == saved; });
 }
 
 TEST_F(SoloEdition, RefusesASecondAppScope) {

@@ -25,7 +25,6 @@ HudTable::HudTable() {
     _table = std::make_unique<TableScene>(BuildTableScene(scene, {.IsHosted = true}));
     _table->Configuration.SetEnabled(false);
     _table->Match.SetActive(true);
-    _table->Hud.Reloader.OnConfirmReload.Clear();  // No game is set up, so there is none to reload.
   });
   stage.StepFrames(2);
 }
