@@ -77,6 +77,7 @@ TEST_F(Avatars, ASilentServerIsGivenTenSeconds) {
 TEST_F(Avatars, ThePlayersOwnPictureStandsInWhenTheServerIsOutOfReach) {
   user.SignIn({.Uuid = "red"});
   Finish(avatars.CachePlayerSprite());
+  StepUntil([this] { return preferences.Plain().HasKey("AvatarTexture-red"); });
 
   OfflineHttp offline;
   AvatarRepository nextRun(settings, offline);

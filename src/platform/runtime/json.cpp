@@ -1,7 +1,9 @@
 #include "platform/runtime/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -15,23 +17,55 @@ void Require(bool isWithinLimit, const char* what) {
   if (!isWithinLimit) throw FormatError(fmt::format("The JSON text has too many {}", what));
 }
 
-/// Walks a text without building anything, and raises at the first limit that it passes.
-class LimitCheck final : public nlohmann::json_sax<Json> {
- public:
-  bool null() override { return CountValue(); }
-  bool boolean(bool) override { return CountValue(); }
-  bool number_integer(number_integer_t) override { return CountValue(); }
-  bool number_unsigned(number_unsigned_t) override { return CountValue(); }
-  bool number_float(number_float_t, const string_t&) override { return CountValue(); }
-  bool string(string_t&) override { return CountValue(); }
-  bool binary(binary_t&) override { return CountValue(); }
-  bool start_object(std::size_t) override { return Enter(); }
-  bool end_object() override { return Leave(); }
-  bool start_array(std::size_t) override { return Enter(); }
-  bool end_array() override { return Leave(); }
+/// The library would take a zero byte for the end of the text, and spells out every tab and line break before a fault.
+void CheckControlCharacters(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) throw FormatError("The text holds a zero byte");
+  const auto controls = std::ranges::count_if(text, [](unsigned char byte) { return byte < ' '; });
+  Require(std::cmp_less_equal(controls, JsonLimits::kValues), "tabs and line breaks");
+}
 
-  bool key(string_t&) override {
-    Require(++_membersByLevel.back() <= JsonLimits::kMembersOfAnObject, "members in one object");
+/// An array or an object whose end has yet to be read.
+struct OpenValue {
+  /// A repeated key keeps its first place and its last value.
+  Json TakeAsObject() {
+    Json object = Json::object();
+    auto& members = object.get_ref<Json::object_t&>();
+    members.reserve(Keys.size());
+    std::map<std::string_view, Json*> places;
+    for (std::size_t i = 0; i < Keys.size(); ++i) {
+      Json*& place = places[Keys[i]];
+      if (!place) place = &members.emplace_back(Keys[i], nullptr).second;
+      *place = std::move(Values[i]);
+    }
+    return object;
+  }
+
+  std::vector<std::string> Keys;
+  Json::array_t Values;
+};
+
+/// Builds the value of a text, and raises at the first limit that it passes. The library's own builder will not do:
+/// it copies all that an object holds each time the object grows.
+class LimitedBuilder final : public nlohmann::json_sax<Json> {
+ public:
+  Json Take() { return std::move(_open.front().Values.front()); }
+
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t& value) override { return Add(std::move(value)); }
+  bool start_object(std::size_t) override { return Enter(); }
+  bool end_object() override { return Add(Leave().TakeAsObject()); }
+  bool start_array(std::size_t) override { return Enter(); }
+  bool end_array() override { return Add(Leave().Values); }
+
+  bool key(string_t& name) override {
+    auto& keys = _open.back().Keys;
+    Require(keys.size() < JsonLimits::kMembersOfAnObject, "members in one object");
+    keys.push_back(std::move(name));
     return true;
   }
 
@@ -40,23 +74,26 @@ class LimitCheck final : public nlohmann::json_sax<Json> {
   }
 
  private:
-  bool CountValue() {
+  bool Add(Json value) {
     Require(++_values <= JsonLimits::kValues, "values");
+    _open.back().Values.push_back(std::move(value));
     return true;
   }
 
   bool Enter() {
-    _membersByLevel.push_back(0);
-    Require(_membersByLevel.size() <= JsonLimits::kDepth, "levels");
-    return CountValue();
-  }
-
-  bool Leave() {
-    _membersByLevel.pop_back();
+    Require(_open.size() <= JsonLimits::kDepth, "levels");
+    _open.emplace_back();
     return true;
   }
 
-  std::vector<std::size_t> _membersByLevel;
+  OpenValue Leave() {
+    OpenValue left = std::move(_open.back());
+    _open.pop_back();
+    return left;
+  }
+
+  /// The first stands for the text itself, and ends up holding its one value.
+  std::vector<OpenValue> _open = std::vector<OpenValue>(1);
   std::size_t _values = 0;
 };
 
@@ -83,11 +120,10 @@ T ReadInteger(const Json& value) {
 
 Json ParseJson(std::string_view text, std::size_t mostBytes) {
   Require(text.size() <= mostBytes, "bytes");
-  // The library would take a zero byte for the end of the text.
-  if (text.find('\0') != std::string_view::npos) throw FormatError("The text holds a zero byte");
-  LimitCheck check;
-  Json::sax_parse(text, &check);
-  return Json::parse(text);
+  CheckControlCharacters(text);
+  LimitedBuilder builder;
+  Json::sax_parse(text, &builder);
+  return builder.Take();
 }
 
 std::string DumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }

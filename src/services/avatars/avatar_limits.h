@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-/// An avatar is decoded within one frame, so a larger one is refused.
+/// What an avatar may weigh and measure. A larger one is refused.
 namespace pelmar::AvatarLimits {
 
 inline constexpr std::size_t kBytes = std::size_t{4} << 20;

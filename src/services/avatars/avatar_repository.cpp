@@ -9,6 +9,7 @@
 #include "platform/device/graphics/picture_codec.h"
 #include "platform/device/net/http.h"
 #include "platform/device/net/url.h"
+#include "platform/runtime/background.h"
 #include "services/avatars/avatar_limits.h"
 #include "services/avatars/persisted_avatar_texture.h"
 #include "services/settings/game_settings.h"
@@ -18,24 +19,18 @@ namespace {
 
 constexpr int kSpriteSize = 300;
 
-Option<Picture> PictureIn(const HttpResponse& response) {
-  if (response.Status == HttpResponse::kNoContent) return Nothing;
-  response.EnsureSuccess();
-  auto picture = PictureCodec::Decode(response.Body, AvatarLimits::kLongestSide);
-  if (!picture) throw HttpError("The response is no picture, or too large a one");
-  return picture;
+/// Gives the picture at the size of its sprite, so that no work on its pixels is left for the frame.
+Task<Picture> Decode(std::string bytes) {
+  return InBackground([bytes = std::move(bytes)] {
+    const auto picture = PictureCodec::Decode(bytes, AvatarLimits::kLongestSide);
+    if (!picture) throw HttpError("The response is no picture, or too large a one");
+    return picture->Resized(kSpriteSize, kSpriteSize);
+  });
 }
 
 Option<Sprite> ToSprite(const Option<Picture>& texture) {
   if (!texture) return Nothing;
   return SpriteFactory::FromTexture(texture, kSpriteSize);
-}
-
-/// No more pixels than are shown, since encoding them takes the frame's time.
-void Persist(const std::string& uuid, const Picture& texture) {
-  const bool isLarge = texture.Width() * texture.Height() > kSpriteSize * kSpriteSize;
-  RunReportingErrors(
-      [&] { PersistedAvatarTexture::Save(uuid, isLarge ? texture.Resized(kSpriteSize, kSpriteSize) : texture); });
 }
 
 }  // namespace
@@ -49,8 +44,12 @@ Task<AvatarRepository::Download> AvatarRepository::FetchTexture(std::string uuid
   try {
     request.Url = UrlForPlayerUuid(uuid);
     auto exchange = _http.Send(request);
-    const auto response = co_await exchange;
-    co_return Download{true, PictureIn(response)};
+    HttpResponse response = co_await exchange;
+    if (response.Status == HttpResponse::kNoContent) co_return Download{true, Nothing};
+    response.EnsureSuccess();
+    auto decoding = Decode(std::move(response.Body));
+    Picture picture = co_await decoding;
+    co_return Download{true, std::move(picture)};
   } catch (const HttpError& error) {
     LogFailure(fmt::format("{} | {} {}", error.what(), ExceptionExtensions::Log(error), request.Url));
   } catch (const std::exception& error) {
@@ -63,7 +62,7 @@ Task<> AvatarRepository::CacheSpriteForPlayerUuid(std::string uuid, bool isLocal
   if (_cache.HasCacheForKey(uuid)) co_return;
   auto fetch = FetchTexture(uuid);
   const Download download = co_await fetch;
-  if (isLocalPlayer && download.Texture) Persist(uuid, *download.Texture);
+  if (isLocalPlayer && download.Texture) _saves.Start(PersistedAvatarTexture::Save(uuid, *download.Texture));
   if (download.Success) {
     Cache(uuid, ToSprite(download.Texture));
   } else if (isLocalPlayer) {

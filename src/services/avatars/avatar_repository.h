@@ -43,6 +43,7 @@ class AvatarRepository {
   GameSettings& _gameSettings;
   IHttp& _http;
   AvatarCache _cache;
+  TaskScope _saves;
 };
 
 }  // namespace pelmar

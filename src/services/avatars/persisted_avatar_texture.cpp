@@ -3,14 +3,18 @@
 #include "platform/device/base64.h"
 #include "platform/device/graphics/picture_codec.h"
 #include "platform/device/storage/preferences.h"
+#include "platform/runtime/background.h"
 #include "services/avatars/avatar_limits.h"
 
 namespace pelmar::PersistedAvatarTexture {
 
 std::string GetKey(const std::string& uuid) { return "AvatarTexture-" + uuid; }
 
-void Save(const std::string& uuid, const Picture& texture) {
-  Preferences::Current().SetString(GetKey(uuid), Base64::Encode(PictureCodec::EncodePng(texture)));
+Task<> Save(std::string uuid, Picture texture) {
+  auto encoding =
+      InBackground([texture = std::move(texture)] { return Base64::Encode(PictureCodec::EncodePng(texture)); });
+  const std::string text = co_await encoding;
+  Preferences::Current().SetString(GetKey(uuid), text);
   Preferences::Current().Flush();
 }
 

@@ -62,8 +62,7 @@ Task<> RemoteLogger::Send(Warning warning) {
     const auto request = _apiOrvikRequest->GetPostRequest("/health/warning", ToRecord(warning));
     if (!request) throw HttpError("There is no request to send");
     auto exchange = _http->Send(*request);
-    const auto response = co_await exchange;
-    response.EnsureSuccess();
+    co_await exchange;
   } catch (const std::exception& error) {
     Console::LogError(Describe(error));
   }

@@ -14,8 +14,8 @@ void GameSettingsMessenger::Start() {
 void GameSettingsMessenger::OnSettingsPushed(const TopicMessage& message) {
   const auto state = message.GetDataAs<GameSettingsState>();
   if (!state) return;
-  RunReportingErrors(
-      [&] { _gameSettingsCacher.Save(*state); });  // A full disk does not keep the settings from holding.
+  // A full disk does not keep the settings from holding.
+  RunReportingErrors([&] { _gameSettingsCacher.Save(*state); });
   _gameSettings.UpdateState(*state);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/device/sound/audio.h"
 #include "platform/device/system_info.h"
+#include "platform/runtime/bool_text.h"
 #include "platform/runtime/console.h"
 #include "services/sound/sound_table.h"
 
@@ -19,13 +20,18 @@ bool IsFeltAt(HapticsFrequency setting, const AudioHapticEntry& entry) {
 }
 
 std::string Describe(const HapticCapabilities& device) {
-  return fmt::format(
-      "Haptics info:\n{} {}\nMeets advanced requirements: {}\nHas emphasis: {}\nCan emulate emphasis: {}\n"
-      "Has amplitude control: {}\nHas frequency control: {}\nHas amplitude modulation: {}\nHas frequency modulation: "
-      "{}",
-      SystemInfo::PlatformName(), SystemInfo::PlatformVersion(), device.MeetsAdvancedRequirements, device.HasEmphasis,
-      device.CanEmulateEmphasis, device.HasAmplitudeControl, device.HasFrequencyControl, device.HasAmplitudeModulation,
-      device.HasFrequencyModulation);
+  const std::pair<const char*, bool> abilities[] = {
+      {"Meets advanced requirements", device.MeetsAdvancedRequirements},
+      {"Has emphasis", device.HasEmphasis},
+      {"Can emulate emphasis", device.CanEmulateEmphasis},
+      {"Has amplitude control", device.HasAmplitudeControl},
+      {"Has frequency control", device.HasFrequencyControl},
+      {"Has amplitude modulation", device.HasAmplitudeModulation},
+      {"Has frequency modulation", device.HasFrequencyModulation},
+  };
+  auto text = fmt::format("Haptics info:\n{} {}", SystemInfo::PlatformName(), SystemInfo::PlatformVersion());
+  for (const auto& [ability, hasIt] : abilities) text += fmt::format("\n{}: {}", ability, BoolText(hasIt));
+  return text;
 }
 
 }  // namespace

@@ -74,6 +74,18 @@ TEST_F(HostChannel, DeliversEveryLineInOrderButAnOverLongOneAndThenCloses) {
   EXPECT_THAT(time.TakeErrors(), ElementsAre(HasSubstr("Dropped")));
 }
 
+TEST_F(HostChannel, AFloodOfShortLinesIsSpreadOverFrames) {
+  std::vector<std::string> expected;
+  std::string flood;
+  for (int i = 0; i < 900; ++i) flood += expected.emplace_back(std::to_string(i)) + '\n';
+  fromHost.WriteAndClose(flood);
+  StepUntil([this] { return !heard.empty(); });
+  EXPECT_LT(heard.size(), expected.size());
+  StepUntilClosed();
+  expected.emplace_back("closed");
+  EXPECT_EQ(heard, expected);
+}
+
 TEST_F(HostChannel, AHostThatReadsLateHoldsNothingUpAndMissesNothing) {
   std::string expected;
   for (int i = 0; i < 1000; ++i) {

@@ -22,12 +22,18 @@ TEST(Json, RefusesWhatIsBrokenOrOverALimit) {
            std::string("1e999"),
            std::string("{}\0x", 4),
            Nested(JsonLimits::kDepth + 1),
+           Repeated("\t", JsonLimits::kValues + 1) + '0',
            '"' + std::string(JsonLimits::kBytes, 'a') + '"',
            '[' + Repeated("0,", JsonLimits::kValues) + "0]",
            '{' + Repeated(R"("a":0,)", JsonLimits::kMembersOfAnObject) + R"("b":0})",
        }) {
     EXPECT_THROW(ParseJson(text), FormatError) << text.substr(0, 20);
   }
+}
+
+TEST(Json, KeepsTheOrderOfMembersAndTheLastValueOfARepeatedOne) {
+  EXPECT_EQ(DumpJson(ParseJson(R"({"z":1,"a":[-2,0.5,{},[],{"b":null}],"z":"last","m":true})")),
+            R"({"z":"last","a":[-2,0.5,{},[],{"b":null}],"m":true})");
 }
 
 TEST(Json, ReadsAMemberOnlyAsItsOwnType) {

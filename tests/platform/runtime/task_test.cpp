@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/runtime/background.h"
 #include "platform/runtime/completion_source.h"
+#include "support/other_threads.h"
 #include "support/virtual_time.h"
 
 namespace pelmar {
@@ -98,6 +100,16 @@ TEST(WhenAll, GivesUpOnLateTasksWithoutCancellingThem) {
     time.Advance(1s);
     EXPECT_EQ(finished, 2);
   }
+}
+
+TEST(InBackground, HoldsUpNeitherItsCallerNorOneWhoCancelsIt) {
+  VirtualTime time;
+  std::promise<int> answer;
+  const auto awaitAnswer = [pending = answer.get_future().share()] { return pending.get(); };
+  auto kept = InBackground(awaitAnswer);
+  EXPECT_FALSE(InBackground(awaitAnswer).IsDone());
+  answer.set_value(6);
+  EXPECT_EQ(Finish(std::move(kept)), 6);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ namespace pelmar {
 namespace {
 
 constexpr size_t kBytesPerFrame = size_t{64} << 10;
+constexpr size_t kLinesPerFrame = 256;
 constexpr int kFarewellMilliseconds = 2000;
 constexpr int kForever = -1;
 constexpr int kUnwatched = -1;
@@ -126,15 +127,23 @@ class StdioHostChannel::Pump : public std::enable_shared_from_this<Pump> {
   /// Reading rests until the lines are taken, so a flood waits in the host's pipe and not in our memory.
   void HandOver(LineSplitter::Lines lines) {
     _isDelivering = true;
-    OnMainThread([lines = std::move(lines)](Pump& pump) { pump.Deliver(lines); });
+    OnMainThread([lines = std::move(lines)](Pump& pump) { pump.Accept(lines); });
   }
 
-  void Deliver(const LineSplitter::Lines& lines) {
+  void Accept(const LineSplitter::Lines& lines) {
+    if (lines.OverLong) Console::LogError(fmt::format("Dropped a host line of more than {} bytes", kLongestLine));
+    _undelivered.assign(lines.Texts.begin(), lines.Texts.end());
+    Deliver();
+  }
+
+  void Deliver() {
+    for (size_t count = 0; count < kLinesPerFrame && !_undelivered.empty(); ++count) {
+      if (!_isClosed) RunReportingErrors([this] { _channel.OnText.Raise(_undelivered.front()); });
+      _undelivered.pop_front();
+    }
+    if (!_undelivered.empty()) return OnMainThread(&Pump::Deliver);
     _isDelivering = false;
     Wake();
-    if (lines.OverLong) Console::LogError(fmt::format("Dropped a host line of more than {} bytes", kLongestLine));
-    for (const std::string& text : lines.Texts)
-      if (!_isClosed) RunReportingErrors([&] { _channel.OnText.Raise(text); });
   }
 
   void BreakOutput(const char* reason) {
@@ -168,6 +177,7 @@ class StdioHostChannel::Pump : public std::enable_shared_from_this<Pump> {
 
   // The main thread's.
   bool _isClosed = false;
+  std::deque<std::string> _undelivered;
   std::jthread _thread;
 
   // The pump thread's.

@@ -14,6 +14,9 @@ constexpr Characters kEllipsis = U"…";
 /// Names come from outside; no screen has room for a line as long as this, so the rest is never measured.
 constexpr size_t kLongestLine = 256;
 
+/// Nor has any screen room for a text of more bytes than this, however it is broken into lines.
+constexpr size_t kLongestText = 8192;
+
 Characters WithoutTrailingSpaces(Characters line) { return line.substr(0, line.find_last_not_of(U' ') + 1); }
 
 class Typesetter {
@@ -100,7 +103,7 @@ Vec2 TextLayout::Size() const {
 }
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, float width, ITextMeasurer& measurer) {
-  return Typesetter(style, width, measurer).Set(DecodeUtf8(text));
+  return Typesetter(style, width, measurer).Set(DecodeUtf8(text.substr(0, kLongestText)));
 }
 
 }  // namespace pelmar

@@ -39,6 +39,7 @@ TEST(TextLayout, FitsEachLineAsTheStyleSays) {
   }
   EXPECT_EQ(SetInSixEms("twelve chars", Shrink).Style.Size, 5);
   EXPECT_EQ(SetInSixEms("six", Shrink).Style.Size, 10);
+  EXPECT_LT(SetInSixEms(std::string(100'000, 'x'), Wrap).Lines.size(), 2000);
 }
 
 TEST(Utf8, KeepsSoundTextAndReplacesBrokenBytes) {
