@@ -35,7 +35,8 @@ using enum Lifetime;
 std::unique_ptr<IMatchRepository> MakeMatchRepository(Container& from) {
   auto host = std::make_unique<MatchRepository>(from.Resolve<ITopicMessageBus>(), from.Resolve<AppStateLogger>());
   auto timed = std::make_unique<ServerTimeMatchRepositoryWrapper>(std::move(host), from.Resolve<ServerTime>());
-  auto tracked = std::make_unique<PublishStatusMatchRepositoryWrapper>(std::move(timed), from.Resolve<PublishStatusBloc>());
+  auto tracked =
+      std::make_unique<PublishStatusMatchRepositoryWrapper>(std::move(timed), from.Resolve<PublishStatusBloc>());
   return std::make_unique<NetworkActivityMatchRepositoryWrapper>(std::move(tracked), from.Resolve<NetworkActivity>());
 }
 

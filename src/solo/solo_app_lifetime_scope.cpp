@@ -24,7 +24,8 @@ namespace {
 
 std::unique_ptr<IMatchRepository> MakeMatchRepository(Container& container) {
   auto saving = std::make_unique<SoloMatchRepository>(container.Resolve<SoloSavedGameManager>());
-  return std::make_unique<PublishStatusMatchRepositoryWrapper>(std::move(saving), container.Resolve<PublishStatusBloc>());
+  return std::make_unique<PublishStatusMatchRepositoryWrapper>(std::move(saving),
+                                                               container.Resolve<PublishStatusBloc>());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ Task<> SoloMatchRepository::UpdateMatch(TopicMessageAIMatch match) { co_return _
 
 Task<> SoloMatchRepository::CompleteMatch(TopicMessageAIMatch) { co_return _soloSavedGameManager.DeleteSavedGame(); }
 
-Task<Option<TopicMessageMultiplayerMatch>> SoloMatchRepository::FetchMultiplayerMatch(std::string) { co_return Nothing; }
+Task<Option<TopicMessageMultiplayerMatch>> SoloMatchRepository::FetchMultiplayerMatch(std::string) {
+  co_return Nothing;
+}
 
 }  // namespace pelmar

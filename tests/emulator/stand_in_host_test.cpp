@@ -33,8 +33,12 @@ class Window {
             const std::string& requestId = "") {
     const auto colon = what.find(':');
     const auto topic = colon == std::string::npos ? "CLIENT.MATCH" : what.substr(0, colon);
-    _host.Send(DumpJson({{"topic", topic}, {"key", what.substr(colon + 1)}, {"mid", match}, {"data", data},
-                         {"requestid", requestId}, {"pid", Uuid}}));
+    _host.Send(DumpJson({{"topic", topic},
+                         {"key", what.substr(colon + 1)},
+                         {"mid", match},
+                         {"data", data},
+                         {"requestid", requestId},
+                         {"pid", Uuid}}));
   }
 
   /// The reply's data.
@@ -117,7 +121,8 @@ class StandIn : public Test {
 
 TEST_F(StandIn, OnlyAWellFormedNameHasAnAccountAndEveryRequestIsAnswered) {
   EXPECT_EQ(Window(_time, _folder, "ann").Uuid, _ann.Uuid);
-  for (const auto& name : std::vector<std::string>{"", "two words", "x'); DROP TABLE players;--", std::string(33, 'a')}) {
+  for (const auto& name :
+       std::vector<std::string>{"", "two words", "x'); DROP TABLE players;--", std::string(33, 'a')}) {
     EXPECT_EQ(_ann.CodeOf("CLIENT.PLAYER:LOOKUP", "", {{"username", name}}), 404) << name;
   }
   EXPECT_EQ(_ann.CodeOf("CLIENT.WEATHER:TODAY"), 404);
@@ -240,7 +245,8 @@ TEST_F(StandIn, LeavingUndoesALoadThatWasUnderWayButNotTheNextOne) {
 }
 
 TEST_F(StandIn, BothPlayersWhoAskForAnotherGameGetTheSameOne) {
-  for (const auto& [mask, request] : {std::pair{kCasualFives, "REMATCH_CASUAL"}, std::pair{kBlitzFives, "PLAY_AGAIN"}}) {
+  for (const auto& [mask, request] :
+       {std::pair{kCasualFives, "REMATCH_CASUAL"}, std::pair{kBlitzFives, "PLAY_AGAIN"}}) {
     const auto match = Begin(mask);
     _ann.Ask("QUIT", match);
     _ann.Tell(request, match);

@@ -48,8 +48,7 @@ bool OpensALaterRound(const GameEvent& event) {
 class HostedMatch : public testing::Test {
  protected:
   explicit HostedMatch(TimeSpan annsClockError = {}, TimeSpan bobsClockError = {})
-      : host({"Ann", annsFolder.Path(), 1, annsClockError},
-             {"Bob", bobsFolder.Path(), 2, bobsClockError}) {}
+      : host({"Ann", annsFolder.Path(), 1, annsClockError}, {"Bob", bobsFolder.Path(), 2, bobsClockError}) {}
 
   void TearDown() override {
     for (Seat& seat : host.Seats()) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "harness/editions.h"
 #include "platform/device/links.h"
 #include "platform/device/sound/audio.h"
@@ -19,7 +20,8 @@ TEST(SoloMenus, EachVariantKeepsItsOwnChoicesAndOnlyAChangeIsHeard) {
   SoloSession session(1);
   auto& client = session.Client();
   TapAll(client, {"fives", "score-2", "score-2", "difficulty-3", "back"});
-  EXPECT_THAT(client.TakeSounds(), ElementsAre("switch_007", "switch-button", "switch-button", "special-click-sound-6-low"));
+  EXPECT_THAT(client.TakeSounds(),
+              ElementsAre("switch_007", "switch-button", "switch-button", "special-click-sound-6-low"));
   EXPECT_EQ(client.Get("SoloGameMode"), Option<std::string>("Fives"));
 
   TapAll(client, {"draw", "score-1", "difficulty-1"});
@@ -56,7 +58,9 @@ TEST(SoloMenus, LinksSayWhereThePlayerCameFrom) {
   const auto listening = Links::Current().OnOpened.Subscribe([&](const std::string& url) { opened.push_back(url); });
   TapAll(session.Client(), {"support", "multiplayer", "get-multiplayer", "close-bridge", "rules", "close-rules"});
   TapAll(session.Client(), {"draw", "start", "exit", "get-multiplayer"});
-  EXPECT_THAT(opened, ElementsAre("mailto:support@pelmar.invalid?subject=Pelmar!%20Solo%20Support", "https://pelmar.invalid/multiplayer?af_ad=MainMenu", "https://pelmar.invalid/multiplayer?af_ad=ExitGameModal"));
+  EXPECT_THAT(opened, ElementsAre("mailto:support@pelmar.invalid?subject=Pelmar!%20Solo%20Support",
+                                  "https://pelmar.invalid/multiplayer?af_ad=MainMenu",
+                                  "https://pelmar.invalid/multiplayer?af_ad=ExitGameModal"));
 }
 
 /// Opens the game some hours after its first day began, and returns to the main menu once.
@@ -67,7 +71,8 @@ bool AsksForARating(const TemporaryFolder& folder, int hours) {
   DriverClient client(driver);
   TapAll(client, {"fives", "back"});
   client.Step(2);
-  return std::ranges::any_of(client.TakeConsole(), [](const auto& line) { return line.Text == "STORE REVIEW: launched"; });
+  return std::ranges::any_of(client.TakeConsole(),
+                             [](const auto& line) { return line.Text == "STORE REVIEW: launched"; });
 }
 
 TEST(RatePrompt, WaitsForTheConfigurationTheDaysAndTheOpenings) {
@@ -76,10 +81,12 @@ TEST(RatePrompt, WaitsForTheConfigurationTheDaysAndTheOpenings) {
     std::vector<int> Hours;
     std::string Asked;
   };
-  for (const auto& [config, hours, expected] : {
-           Case{R"({"rate_prompt_min_app_opened": 1})", {0, 48}, "--"},
-           Case{R"({"rate_prompt_enabled": true, "rate_prompt_min_app_opened": 1})", {0, 23, 25, 26}, "--yy"},
-           Case{R"({"rate_prompt_enabled": true, "rate_prompt_min_days": 0, "rate_prompt_min_app_opened": 3})", {0, 1, 2}, "--y"}}) {
+  for (const auto& [config, hours, expected] :
+       {Case{R"({"rate_prompt_min_app_opened": 1})", {0, 48}, "--"},
+        Case{R"({"rate_prompt_enabled": true, "rate_prompt_min_app_opened": 1})", {0, 23, 25, 26}, "--yy"},
+        Case{R"({"rate_prompt_enabled": true, "rate_prompt_min_days": 0, "rate_prompt_min_app_opened": 3})",
+             {0, 1, 2},
+             "--y"}}) {
     TemporaryFolder folder;
     ReplaceFile(folder.Path() / "remote-config.json", config);
     std::string asked;

@@ -26,7 +26,8 @@ struct Launch {
 /// Whether `later` can follow from `earlier` by the computer's moves alone, within one round.
 bool OnlyTheComputerMoved(const GameData& earlier, const GameData& later) {
   const auto isStillThere = [&](Bone bone) { return later.Board.GetBones().Contains(bone); };
-  return later.GoodGuy == earlier.GoodGuy && (earlier.Board.IsEmpty() || std::ranges::all_of(earlier.Board.GetBones(), isStillThere));
+  return later.GoodGuy == earlier.GoodGuy &&
+         (earlier.Board.IsEmpty() || std::ranges::all_of(earlier.Board.GetBones(), isStillThere));
 }
 
 TEST(SoloProcess, AKillAtAnyFrameLosesNothingThatWasSaved) {

@@ -57,7 +57,8 @@ TEST(SoloWindow, PlaysABoneWithTheMouseAndClosesCleanly) {
 }
 
 TEST(SoloWindow, SaysInOneLineThatThereIsNoDisplay) {
-  ChildProcess game({"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=", "sh", "-c", "\"$0\" 2>&1", BuiltProgram("pelmar")});
+  ChildProcess game({"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=", "sh", "-c", "\"$0\" 2>&1",
+                     BuiltProgram("pelmar")});
   EXPECT_THAT(game.ReadLine().GetOrElse(""), testing::HasSubstr("no display"));
   EXPECT_TRUE(game.ReadLine().IsNothing());
   EXPECT_EQ(game.Finish(), 1);

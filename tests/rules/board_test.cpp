@@ -13,9 +13,9 @@ TEST(Board, CountsTheOpenEnds) {
     int Count;
     std::size_t ScoringHeads;
   };
-  for (auto [plays, count, heads] :
-       {Case{"55", 10, 1}, Case{"55 52E", 12, 2}, Case{"55 52E 53W", 5, 2}, Case{"55 52E 53W 51N", 6, 3},
-        Case{"55 51N", 11, 2}, Case{"55 52E 53W 33W", 8, 2}, Case{"64", 10, 2}, Case{"64 66E", 16, 2}, Case{"", 0, 0}}) {
+  for (auto [plays, count, heads] : {Case{"55", 10, 1}, Case{"55 52E", 12, 2}, Case{"55 52E 53W", 5, 2},
+                                     Case{"55 52E 53W 51N", 6, 3}, Case{"55 51N", 11, 2}, Case{"55 52E 53W 33W", 8, 2},
+                                     Case{"64", 10, 2}, Case{"64 66E", 16, 2}, Case{"", 0, 0}}) {
     Board board = BoardOf(plays);
     EXPECT_EQ(board.BoardCount, count) << plays;
     EXPECT_EQ(board.ListOfScoringHeads().size(), heads) << plays;
@@ -35,7 +35,7 @@ TEST(Board, TheFirstDoubleBecomesTheSpinnerAndOpensTwoArmsOnlyInFives) {
 }
 
 TEST(Board, TheComputersEstimateKeepsItsQuirks) {
-  EXPECT_EQ(BoardOf("44 41W").BoardCountIfPlayMade({Bone("43"), East}), 12);  // Truly 4.
+  EXPECT_EQ(BoardOf("44 41W").BoardCountIfPlayMade({Bone("43"), East}), 12);         // Truly 4.
   EXPECT_EQ(BoardOf("44 41W 43E 33E").BoardCountIfPlayMade({Bone("32"), East}), 6);  // Truly 3.
   EXPECT_EQ(BoardOf("64").BoardCountIfPlayMade({Bone("61"), East}), 5);
   EXPECT_EQ(BoardOf("").BoardCountIfPlayMade({Bone("61"), Spinner}), 7);

@@ -48,7 +48,8 @@ TEST(Boneyard, KeepsItsSpacesWhereTheyAre) {
     boneyard.Scramble();
     orders.insert(boneyard.ToString());
   }
-  EXPECT_THAT(orders, testing::AllOf(testing::SizeIs(6), testing::Each(testing::MatchesRegex("[123]0...XX...[123]0...XX...[123]0"))));
+  EXPECT_THAT(orders, testing::AllOf(testing::SizeIs(6),
+                                     testing::Each(testing::MatchesRegex("[123]0...XX...[123]0...XX...[123]0"))));
 
   for (int slot : {-1, 0, 4, 5}) boneyard.RemoveAtIndex(slot);
   EXPECT_EQ(boneyard.IndexOfRandomBone(), 2);

@@ -28,7 +28,8 @@ class ComputerTest : public testing::Test {
   static std::set<std::string> Choices(AIStrategy&& strategy) {
     std::set<std::string> choices;
     for (int i = 0; i < 100; ++i) {
-      if (auto play = strategy.BestPlay()) choices.insert(play->Bone.Key() + " " + std::string(ToString(play->BranchSide)));
+      if (auto play = strategy.BestPlay())
+        choices.insert(play->Bone.Key() + " " + std::string(ToString(play->BranchSide)));
     }
     return choices;
   }
@@ -56,7 +57,9 @@ TEST_F(ComputerTest, ConsidersOneBareSideAndKeepsOffNorthAndSouthAtFirst) {
 }
 
 TEST_F(ComputerTest, TheRuleOfThumbScoresInFivesAndShedsWeightOtherwise) {
-  auto best = [&](MatchVariant variant, const char* coded) { return Choices(RulesBasedAIStrategy(Position(variant, coded), 0)); };
+  auto best = [&](MatchVariant variant, const char* coded) {
+    return Choices(RulesBasedAIStrategy(Position(variant, coded), 0));
+  };
   EXPECT_THAT(best(Fives, "p:64;a:61,66,42"), ElementsAre("61 East"));
   EXPECT_THAT(best(Fives, "p:64;a:62,42"), ElementsAre("42 West", "62 East"));
   EXPECT_THAT(best(Draw, "p:61;a:65,11"), ElementsAre("11 West"));

@@ -69,7 +69,10 @@ class Posts {
   Posts() {
     for (int type = 0; type < static_cast<int>(NotificationType::TotalNotifications); ++type) {
       _subscriptions.push_back(NotificationCenter::Instance().AddListener(
-          [this](const Notification& note) { All.push_back({note.type, *GameDataOf(note)}); }, NotificationType(type)));
+          [this](const Notification& note) {
+            All.push_back({note.type, *GameDataOf(note)});
+          },
+          NotificationType(type)));
     }
   }
 

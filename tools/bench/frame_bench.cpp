@@ -66,7 +66,12 @@ void FrameUpdate(benchmark::State& state) { TimeMovingFrames(state, false); }
 BENCHMARK(FrameUpdate)->ArgName("bones")->Arg(0)->Arg(kBonesOfAFullTable)->Iterations(3)->Unit(benchmark::kSecond);
 
 void FrameUpdateAndDrawing(benchmark::State& state) { TimeMovingFrames(state, true); }
-BENCHMARK(FrameUpdateAndDrawing)->ArgName("bones")->Arg(0)->Arg(kBonesOfAFullTable)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FrameUpdateAndDrawing)
+    ->ArgName("bones")
+    ->Arg(0)
+    ->Arg(kBonesOfAFullTable)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 /// Frames of a whole game as the driver runs them, with nothing drawn.
 void DriverFrames(benchmark::State& state) {

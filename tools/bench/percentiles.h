@@ -21,7 +21,8 @@ class Percentiles {
   void TimeIf(Work work) {
     auto start = std::chrono::steady_clock::now();
     if (!work()) return;
-    _microseconds.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    _microseconds.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
 
   void ReportTo(benchmark::State& state) {

@@ -53,12 +53,16 @@ std::string StatusFor(const Player& own, const Player& other) {
 
 }  // namespace
 
-bool Auditor::Writes::AreSettledBy(int frame) const { return Awaited.empty() && !Refused && !IsOvertaken && frame - LastNews > FramesIn(kReactionTime); }
+bool Auditor::Writes::AreSettledBy(int frame) const {
+  return Awaited.empty() && !Refused && !IsOvertaken && frame - LastNews > FramesIn(kReactionTime);
+}
 
 void Auditor::Watch(Seat& seat, FaultyLine& line) {
   _watching += line.OnSent.Subscribe([this, &seat](const TopicMessage& tm) { OnSent(seat, tm); });
   _watching += line.OnDelivered.Subscribe([this, &seat](const TopicMessage& tm) { OnDelivered(seat, tm); });
-  _watching += line.OnServed.Subscribe([this](const TopicMessage& tm) { if (tm.Key() != "GET") FollowServer(); });
+  _watching += line.OnServed.Subscribe([this](const TopicMessage& tm) {
+    if (tm.Key() != "GET") FollowServer();
+  });
 }
 
 void Auditor::OnReloading(const Seat& seat) { _writes[&seat] = {.LastNews = seat.Frame()}; }
@@ -128,7 +132,8 @@ void Auditor::CheckDrawIsHidden(const Seat& seat, const Screen& screen) {
   const Writes& writes = _writes[&seat];
   if (!writes.HandAfterDraw || writes.HighestStep <= _match.Step) return;
   if (std::ranges::count_if(screen.BonesIn("hand"), &SeenBone::IsFaceUp) == *writes.HandAfterDraw)
-    throw Error(fmt::format("A move passed for published: {} sees the bone drawn at step {}", seat.Username(), writes.HighestStep));
+    throw Error(fmt::format("A move passed for published: {} sees the bone drawn at step {}", seat.Username(),
+                            writes.HighestStep));
 }
 
 void Auditor::CheckTable(const Seat& seat, const Screen& screen) {

@@ -10,9 +10,9 @@ namespace {
 
 using enum TopicMessageExceptionType;
 
-constexpr std::array kErrors{NotPlayersTurn,   NotFound,          MatchStepOutOfOrder,     NetworkTimeout,
+constexpr std::array kErrors{NotPlayersTurn,    NotFound,         MatchStepOutOfOrder,     NetworkTimeout,
                              MatchUuidMismatch, PlayerNotInMatch, CouldNotObtainMutexLock, NetworkUnavailable,
-                             UnknownServer,    Unknown};
+                             UnknownServer,     Unknown};
 
 constexpr TimeSpan kLongestLag = 5s;
 /// Long enough for several more turns to be played first.

@@ -23,7 +23,7 @@ int FramesIn(TimeSpan span) {
 
 Seat::Seat(HostStore& store, const Options& options)
     : _options(options),
- _process("hosted", options.DataFolder, options.Seed, ClockArguments(options.ClockError)),
+      _process("hosted", options.DataFolder, options.Seed, ClockArguments(options.ClockError)),
       _hand(_client, options.Seed),
       _host(store),
       _listening(_host.OnText.Subscribe([this](const std::string& text) { OnHostText(text); })),

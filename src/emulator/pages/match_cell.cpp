@@ -48,6 +48,8 @@ void MatchCell::SetMatch(const MatchPtr& match) {
   _taps = _parts.Tap.Clicked.Subscribe([this, match] { LaunchMatch(match); });
 }
 
-void MatchCell::LaunchMatch(const MatchPtr& match) { _proxyMatchRepo->KeepRunning(Launch(match, _proxyMatchRepo, _tmb)); }
+void MatchCell::LaunchMatch(const MatchPtr& match) {
+  _proxyMatchRepo->KeepRunning(Launch(match, _proxyMatchRepo, _tmb));
+}
 
 }  // namespace pelmar

@@ -57,7 +57,8 @@ void MatchesView::NumberRows() {
 }
 
 void MatchesView::HideCompletedMatches() {
-  if (_matchesOpt && !_matchesOpt->pastMatches.empty()) _tasks.Start(_matchRepository->HideMatches(_matchesOpt->pastMatches));
+  if (_matchesOpt && !_matchesOpt->pastMatches.empty())
+    _tasks.Start(_matchRepository->HideMatches(_matchesOpt->pastMatches));
 }
 
 }  // namespace pelmar

@@ -26,11 +26,13 @@ void SettingsView::SetDependencies(GameSettings& gameSettings, GameSettingsCache
 }
 
 void SettingsView::OnEnabled() {
-  _parts.PipsToggleGroup.SetValueWithoutNotify(static_cast<int>(PipsSwitch::IsColored() ? PipsType::Color : PipsType::Black));
+  _parts.PipsToggleGroup.SetValueWithoutNotify(
+      static_cast<int>(PipsSwitch::IsColored() ? PipsType::Color : PipsType::Black));
   _parts.VolumeSlider.SetValueWithoutNotify(Audio::Current().ListenerVolume());
   ShowServer();
   _subscriptions += _parts.PipsToggleGroup.OnValueChanged.Subscribe([this](int val) { OnPipsToggleChanged(val); });
-  _subscriptions += _parts.ServerEnvToggleGroup.OnValueChanged.Subscribe([this](int val) { OnServerEnvToggleChanged(val); });
+  _subscriptions +=
+      _parts.ServerEnvToggleGroup.OnValueChanged.Subscribe([this](int val) { OnServerEnvToggleChanged(val); });
   _subscriptions += _parts.VolumeSlider.ValueChanged.Subscribe([this](float val) { OnVolumeSliderChanged(val); });
 }
 
@@ -46,7 +48,8 @@ void SettingsView::OnVolumeSliderChanged(float val) {
 }
 
 void SettingsView::OnServerEnvToggleChanged(int val) {
-  if (val != kDevelopment && val != kProduction) throw ArgumentError(fmt::format("Invalid server env selection {0}", val));
+  if (val != kDevelopment && val != kProduction)
+    throw ArgumentError(fmt::format("Invalid server env selection {0}", val));
   const auto state = _gameSettings->StateOrDefault();
   Apply(val == kProduction ? state.CopyWithProd() : state.CopyWithDev());
 }

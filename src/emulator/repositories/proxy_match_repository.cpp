@@ -7,7 +7,9 @@
 namespace pelmar {
 namespace {
 
-TopicMessage About(const std::string& matchUuid, const char* key) { return {Topics::kMatch, key, {.MatchUuid = matchUuid}}; }
+TopicMessage About(const std::string& matchUuid, const char* key) {
+  return {Topics::kMatch, key, {.MatchUuid = matchUuid}};
+}
 
 TopicMessage Carrying(Json data, const char* key) { return {Topics::kMatch, key, {.Data = Data(std::move(data))}}; }
 

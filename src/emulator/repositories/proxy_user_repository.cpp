@@ -22,7 +22,9 @@ Task<Option<User>> ProxyUserRepository::Lookup(std::string username) {
   auto answer = _tmb.RequestReply(LookupOf(username));
   const auto reply = co_await answer;
   if (const auto refusal = reply.GetException()) throw TopicMessageException(*refusal);
-  co_return reply.GetDataAs<UserWrapper>().Bind(&UserWrapper::player).Map([](const Player& found) { return found.User; });
+  co_return reply.GetDataAs<UserWrapper>().Bind(&UserWrapper::player).Map([](const Player& found) {
+    return found.User;
+  });
 }
 
 }  // namespace pelmar

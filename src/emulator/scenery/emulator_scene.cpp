@@ -107,7 +107,8 @@ Button& Tab(SceneObject& tabs, MenuNav& nav, View view, std::string name, const 
   ShrinkWhilePressed(button, face);
   auto& ground = Plate(face, Theme::kGlass, Theme::kButtonCorner).Object();
   auto& picture = Icon(face, icon, Theme::kMint, Place::Centered(Vec2(Theme::kIconSize), kTabIconPosition));
-  auto& label = Text(face, "", std::move(text), kTabLook, Place::Across(Anchor::kBottom, kTabTextY, LineOf(kTabLook).Size.y));
+  auto& label =
+      Text(face, "", std::move(text), kTabLook, Place::Across(Anchor::kBottom, kTabTextY, LineOf(kTabLook).Size.y));
   button.Keep(nav.OnViewShown.Subscribe([&ground, &picture, &label, view](View shown) {
     ground.SetActive(shown == view);
     picture.SetColor(shown == view ? Theme::kAmber : Theme::kMint);
@@ -119,13 +120,16 @@ Button& Tab(SceneObject& tabs, MenuNav& nav, View view, std::string name, const 
 SceneObject& TabBar(SceneObject& overlay) {
   const auto place = Place::Across(Anchor::kBottom, kTabBarLift + kTabBarHeight / 2, kTabBarHeight, kTabBarLift);
   auto& tabs = RimmedPlate(overlay, Theme::kPanel, Theme::kPanelCorner, place).Object();
-  tabs.Add<StackLayout>(Stacking{
-      .Direction = Axis::Horizontal, .Padding = Insets::All(kTabPadding), .StretchesAcross = true, .SharesEqually = true});
+  tabs.Add<StackLayout>(Stacking{.Direction = Axis::Horizontal,
+                                 .Padding = Insets::All(kTabPadding),
+                                 .StretchesAcross = true,
+                                 .SharesEqually = true});
   return tabs;
 }
 
 void BuildTabs(SceneObject& tabs, MenuNav& nav, NavBar& bar) {
-  const auto add = [&](View view, const char* name, const char* icon, const char* text, void (NavBar::*show)()) -> auto& {
+  const auto add = [&](View view, const char* name, const char* icon, const char* text,
+                       void (NavBar::*show)()) -> auto& {
     return Tab(tabs, nav, view, name, icon, text).OnClick(std::bind_front(show, &bar)).Object();
   };
   bar.AddToLoggedOutGroup(add(View::Login, "nav-login", "user", "Sign in", &NavBar::ShowLoginView));

@@ -29,7 +29,8 @@ AnimationQueue::AnimationQueue(GameViewRefs& gameViewRefs) : _gameViewRefs(gameV
 
 void AnimationQueue::Add(std::unique_ptr<GameAnimation> op) {
   if (Count() > kMostWaiting) {
-    return Remote::Log(*this, "Too many animations queued", fmt::format("{0} - {1}", op->ToString(), WaitingNames(",")));
+    return Remote::Log(*this, "Too many animations queued",
+                       fmt::format("{0} - {1}", op->ToString(), WaitingNames(",")));
   }
   _animations.push_back(std::move(op));
   Log("Added", *_animations.back());
@@ -81,7 +82,8 @@ void AnimationQueue::StartNext() {
 
 void AnimationQueue::OnAnimationCompleted(GameAnimation& animation) {
   if (&animation != _currentAnimation.get()) {
-    const auto detail = fmt::format("incom:{0} current:{1} inQ:{2}", animation.ToString(), CurrentName(), WaitingNames(","));
+    const auto detail =
+        fmt::format("incom:{0} current:{1} inQ:{2}", animation.ToString(), CurrentName(), WaitingNames(","));
     return Remote::Log(*this, "Animation completed not expected", detail);
   }
   Log("Compl: " + CurrentName());

@@ -78,7 +78,8 @@ void PutAtRest(BoneView& view, SceneObject& defaultBoneParent) {
   StopTweens(view.Object());
   // In this layer, its next flight is cut off by no frame and hidden by no panel.
   const BoneView::PlacementInfo inThePile{.sortingLayer = SortingLayer::kDraggedBone};
-  BoneMove{.Parent = defaultBoneParent, .Placement = inThePile, .Facing = BoneView::FacingMode::FaceDown}.MakeAtOnce(view);
+  BoneMove{.Parent = defaultBoneParent, .Placement = inThePile, .Facing = BoneView::FacingMode::FaceDown}.MakeAtOnce(
+      view);
 }
 
 Tween FlyToDealer(BoneView& view, SceneObject& defaultBoneParent, Tween pace) {

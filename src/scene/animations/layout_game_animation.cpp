@@ -44,9 +44,10 @@ void LayoutGameAnimation::LayoutGoodGuy() {
   hand.UpdateWithGameData(&Data());
   if (drawn != kNoBone) hand.SetScrollPositionToSeeBoneViewAtPosition(drawn);
   for (int index = 0; index < bones.Size(); ++index) {
-    Move(Views().BoneViews()[bones[index]], {.Parent = hand.BonesParent(),
-                                             .Placement = hand.PlacementForBoneViewAtIndex(index),
-                                             .Sound = index == drawn ? AudioHapticKey::BoneToHand : AudioHapticKey::None});
+    Move(Views().BoneViews()[bones[index]],
+         {.Parent = hand.BonesParent(),
+          .Placement = hand.PlacementForBoneViewAtIndex(index),
+          .Sound = index == drawn ? AudioHapticKey::BoneToHand : AudioHapticKey::None});
   }
 }
 

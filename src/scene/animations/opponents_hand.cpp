@@ -59,9 +59,9 @@ void OpponentsHand::PutOnSlots(const BoneList& bones) const {
 
 Tween OpponentsHand::PullOut(BoneView& view, int index, float seconds) const {
   const Vec2 pulledOut = BadGuyBonePosition::PositionForAnimatingOutOfHand(index, _count, Size());
-  return Tween(seconds, Ease::SineInOut)
-      .To(view.PositionProperty(), OriginFor(view) + pulledOut)
-      .OnStart([&view] { view.SetSortingLayer(SortingLayer::kOpponentsHand); });
+  return Tween(seconds, Ease::SineInOut).To(view.PositionProperty(), OriginFor(view) + pulledOut).OnStart([&view] {
+    view.SetSortingLayer(SortingLayer::kOpponentsHand);
+  });
 }
 
 }  // namespace pelmar

@@ -89,7 +89,9 @@ class ArmWalk {
   void GoStraight(Bone bone, Bone previous) {
     _views[bone].LayoutTestPosition = PositionForBone(bone, previous, _direction, _side, _gameData, _views);
   }
-  void GoLeft(Bone bone, Bone previous) { TurnBone(bone, previous, _direction, _side, _limits, _turns, _center, _views); }
+  void GoLeft(Bone bone, Bone previous) {
+    TurnBone(bone, previous, _direction, _side, _limits, _turns, _center, _views);
+  }
   bool IsOut(Bone bone) const { return BoneOutOfBounds(bone, _side, _limits, _turns, _center, _views); }
 
   BranchSide _side;
@@ -106,7 +108,9 @@ class ArmWalk {
 
 }  // namespace
 
-float& BranchFloat::operator[](BranchSide side) { return *std::array{&n, &e, &s, &w}.at(static_cast<std::size_t>(side)); }
+float& BranchFloat::operator[](BranchSide side) {
+  return *std::array{&n, &e, &s, &w}.at(static_cast<std::size_t>(side));
+}
 
 void LayoutForGameData(const GameData& gameData, const BoneViews& boneViews, Vec2 boardCenter) {
   if (gameData.Board.IsEmpty()) return;
@@ -172,10 +176,14 @@ Orientation OrientationForBone(Bone bone, int previousValue, PelmarDirection dir
 
 Vec2 VectorForDirection(PelmarDirection direction) {
   switch (direction) {
-    case PelmarDirection::Up: return {0, 1};
-    case PelmarDirection::Right: return {1, 0};
-    case PelmarDirection::Down: return {0, -1};
-    case PelmarDirection::Left: return {-1, 0};
+    case PelmarDirection::Up:
+      return {0, 1};
+    case PelmarDirection::Right:
+      return {1, 0};
+    case PelmarDirection::Down:
+      return {0, -1};
+    case PelmarDirection::Left:
+      return {-1, 0};
   }
   return {0, 0};
 }

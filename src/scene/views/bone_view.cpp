@@ -31,7 +31,9 @@ constexpr Angles kOtherPipAngles{0, 0, 180, -180};
 constexpr int kDepthPerOpponentRow = 3;
 constexpr float kLiftedShadowDrop = 42;
 
-float AngleFor(const Angles& angles, Orientation orientation) { return angles.at(static_cast<std::size_t>(orientation)); }
+float AngleFor(const Angles& angles, Orientation orientation) {
+  return angles.at(static_cast<std::size_t>(orientation));
+}
 
 /// Whether the pips look the same after a quarter turn.
 bool IsSymmetrical(int value) { return value != 2 && value != 3 && value != 6; }

@@ -42,7 +42,9 @@ float PlayersHand::ScrollPosition() const { return Clamped(_scrollPosition); }
 
 void PlayersHand::SetScrollPosition(float position) { _scrollPosition = Clamped(position); }
 
-float PlayersHand::Clamped(float position) const { return std::clamp(position, MinScrollPosition(), MaxScrollPosition()); }
+float PlayersHand::Clamped(float position) const {
+  return std::clamp(position, MinScrollPosition(), MaxScrollPosition());
+}
 
 float PlayersHand::UnscrolledX(int index) const {
   return kSpacing * (static_cast<float>(index) - static_cast<float>(Count() - 1) / 2);

@@ -25,7 +25,8 @@ void Zoomable::ZoomTo(float zoomValue, bool animated) {
 }
 
 void Zoomable::AnimateZoom(float value, bool animated, const std::function<void()>& onComplete) {
-  const Property<float> scale(_content, [this] { return Scale(); }, [this](float zoom) { SetScale(zoom); });
+  const Property<float> scale(
+      _content, [this] { return Scale(); }, [this](float zoom) { SetScale(zoom); });
   const float target = std::clamp(value, _minScale, _maxScale);
   _zooming = Tween(kZoomSeconds, Ease::CubicInOut).To(scale, target).OnComplete(onComplete).Play();
   if (!animated) _zooming.Finish();

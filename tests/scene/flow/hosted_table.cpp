@@ -2,8 +2,8 @@
 
 #include "core/app_state_logger.h"
 #include "harness/editions.h"
-#include "platform/ui/scene/lifetime_scope.h"
 #include "platform/runtime/frame_loop.h"
+#include "platform/ui/scene/lifetime_scope.h"
 
 namespace pelmar {
 namespace {
@@ -26,7 +26,8 @@ Json HostMatch::ToJson() const {
             {"expires", ToIsoText(UtcNow() + 60s)},
             {"timeout", 60}};
   if (Position.empty()) return form;
-  const Json event{{"g", fmt::format("r:2;t:{:d};z:{};{}", IsMyTurn, Step, Position)}, {"e", "NTNN"}, {"matchUUID", Uuid}};
+  const Json event{
+      {"g", fmt::format("r:2;t:{:d};z:{};{}", IsMyTurn, Step, Position)}, {"e", "NTNN"}, {"matchUUID", Uuid}};
   form["match_data"] = {{"ges", Json::array({event})}, {"o", false}, {"id", "me"}};
   return form;
 }
@@ -38,8 +39,12 @@ HostedTable::HostedTable() : _driver(Editions().at("hosted"), {.DataFolder = _fo
 }
 
 void HostedTable::Command(const std::string& key, const std::string& matchUuid, const Json& data) {
-  _client.Host(DumpJson(
-      {{"topic", "CLIENT.GAME_UI"}, {"key", key}, {"mid", matchUuid}, {"data", data}, {"pid", "me"}, {"username", "me"}}));
+  _client.Host(DumpJson({{"topic", "CLIENT.GAME_UI"},
+                         {"key", key},
+                         {"mid", matchUuid},
+                         {"data", data},
+                         {"pid", "me"},
+                         {"username", "me"}}));
 }
 
 void HostedTable::StartLoading(const HostMatch& match) {
@@ -100,7 +105,8 @@ void HostedTable::Serve() {
 }
 
 void HostedTable::Reply(const Json& request, const std::string& topic, const std::string& key, const Json& data) {
-  _client.Host(DumpJson({{"topic", topic}, {"key", key}, {"mid", request["mid"]}, {"replyid", request["requestid"]}, {"data", data}}));
+  _client.Host(DumpJson(
+      {{"topic", topic}, {"key", key}, {"mid", request["mid"]}, {"replyid", request["requestid"]}, {"data", data}}));
 }
 
 }  // namespace pelmar

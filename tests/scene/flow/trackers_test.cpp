@@ -63,8 +63,7 @@ TEST_F(Trackers, ABlitzMatchThatNobodyDealsIsReportedAndThenShownAsWaiting) {
   Load({.Type = HostMatch::Blitz, .IsMyTurn = false});
   _client.Step(12 * kSecond);
   EXPECT_THAT(Sent("BLITZ_TIMEOUT"), SizeIs(1));
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre(HasSubstr("Averted Blitz Timeout"), HasSubstr("Show waiting for opponent")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Averted Blitz Timeout"), HasSubstr("Show waiting for opponent")));
 }
 
 TEST_F(Trackers, TheWaitEndsWithTheFirstTurn) {

@@ -1,6 +1,8 @@
 #include <algorithm>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
 #include "support/temporary_folder.h"
 #include "test_host/test_host.h"
 
@@ -26,7 +28,9 @@ class HostedHud : public testing::Test {
     seat.Client().Tap(button);
   }
 
-  static long TimesHeard(Seat& seat, const std::string& sound) { return std::ranges::count(seat.Client().TakeSounds(), sound); }
+  static long TimesHeard(Seat& seat, const std::string& sound) {
+    return std::ranges::count(seat.Client().TakeSounds(), sound);
+  }
 
   void Choose(const std::string& line) {
     ann.Client().Tap("menu");
@@ -44,7 +48,8 @@ class HostedHud : public testing::Test {
   }
 
   TemporaryFolder annsFolder, bobsFolder;
-  TestHost host{{.Username = "Ann", .DataFolder = annsFolder.Path(), .Seed = 1}, {.Username = "Bob", .DataFolder = bobsFolder.Path(), .Seed = 2}};
+  TestHost host{{.Username = "Ann", .DataFolder = annsFolder.Path(), .Seed = 1},
+                {.Username = "Bob", .DataFolder = bobsFolder.Path(), .Seed = 2}};
   Seat& ann = host.First();
   Seat& bob = host.Second();
 };

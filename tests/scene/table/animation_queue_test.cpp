@@ -72,7 +72,8 @@ TEST_F(Queueing, ReportsAStallOnceAndOnlyInGameTime) {
   EXPECT_THAT(stage.TakeErrors(), testing::IsEmpty());
   stage.Loop().SetTimeScale(1);
   stage.Advance(20s);
-  EXPECT_THAT(stage.TakeErrors(), ElementsAre(HasSubstr("Timeout Error current:ScriptedAnimation inQ:ScriptedAnimation")));
+  EXPECT_THAT(stage.TakeErrors(),
+              ElementsAre(HasSubstr("Timeout Error current:ScriptedAnimation inQ:ScriptedAnimation")));
 }
 
 TEST_F(Queueing, RefusesAnimationsBeyondItsLimit) {

@@ -38,7 +38,8 @@ GameData Position(std::string_view plays, std::string_view mine, std::string_vie
   return state;
 }
 
-BareTable::BareTable() : _hearing(AudioHaptics::OnFire().Subscribe([this](AudioHapticKey key) { sounds.push_back(key); })) {
+BareTable::BareTable()
+    : _hearing(AudioHaptics::OnFire().Subscribe([this](AudioHapticKey key) { sounds.push_back(key); })) {
   stage.AddScene("Game", [this](SceneObject& scene) {
     const TableScene table = BuildTableScene(scene, {});
     table.Configuration.SetEnabled(false);

@@ -21,7 +21,8 @@ namespace pelmar {
 BoneList BonesOf(std::string_view keys);
 
 /// A state of Fives. The plays read "55 52E 53W": the first bone, then bones with the initials of their sides.
-GameData Position(std::string_view plays, std::string_view mine, std::string_view theirs, std::string_view boneyard = "");
+GameData Position(std::string_view plays, std::string_view mine, std::string_view theirs,
+                  std::string_view boneyard = "");
 
 /// The table's views and its queue, set up, with no game or match behind them.
 class BareTable : public testing::Test {

@@ -42,7 +42,8 @@ class Boards : public BareTable {
     const BoneList bones = state.Board.GetBones();
     for (int first = 0; first < bones.Size(); ++first)
       for (int second = 0; second < first; ++second)
-        if (Face(bones[first]).Overlaps(Face(bones[second]))) faults += bones[first].Key() + " covers " + bones[second].Key() + "; ";
+        if (Face(bones[first]).Overlaps(Face(bones[second])))
+          faults += bones[first].Key() + " covers " + bones[second].Key() + "; ";
     state.Board.ForEachBranch([&](const Branch& branch, BranchSide side) {
       const Bone spinner = state.Board.Spinner;
       Head end{side == BranchSide::West ? spinner.BottomValue() : spinner.TopValue(), spinner};

@@ -9,7 +9,8 @@ namespace {
 
 std::filesystem::path FindFolder() {
   std::error_code ignored;
-  const auto installed = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / PELMAR_INSTALLED_ASSETS;
+  const auto installed =
+      std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / PELMAR_INSTALLED_ASSETS;
   return installed.is_absolute() && is_directory(installed, ignored) ? installed : PELMAR_SOURCE_ASSETS;
 }
 

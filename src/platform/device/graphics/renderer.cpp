@@ -19,7 +19,8 @@ bool IsSoftware(SDL_Renderer& renderer) {
 }
 
 SDL_Rect ToSdl(const Rect& rect) {
-  return {static_cast<int>(rect.X), static_cast<int>(rect.Y), static_cast<int>(rect.Width), static_cast<int>(rect.Height)};
+  return {static_cast<int>(rect.X), static_cast<int>(rect.Y), static_cast<int>(rect.Width),
+          static_cast<int>(rect.Height)};
 }
 
 bool IsOpaque(const Stamp& stamp) {

@@ -19,9 +19,10 @@ void ThrowSdlError(const char* doing) { throw Error(fmt::format("Cannot {}: {}",
 
 SdlPtr<SDL_Surface> SurfaceOver(const Picture& picture) {
   const int pitch = picture.Width() * static_cast<int>(sizeof(Pixel));
-  return Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.Data()), picture.Width(), picture.Height(),
-                                                SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32), pitch, SDL_PIXELFORMAT_RGBA32),
-             "wrap a picture");
+  return Own(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.Data()), picture.Width(), picture.Height(),
+                                         SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32), pitch, SDL_PIXELFORMAT_RGBA32),
+      "wrap a picture");
 }
 
 Picture PictureOf(SDL_Surface& surface) {

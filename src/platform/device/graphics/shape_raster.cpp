@@ -27,7 +27,8 @@ std::vector<Pixel> ShadesBetween(Color center, Color edge) {
   std::vector<Pixel> shades;
   for (int shade = 0; shade < kShadeCount; ++shade) {
     const Color color = Lerp(center, edge, std::sqrt(static_cast<float>(shade) / (kShadeCount - 1)));
-    for (const float dither : kDither) shades.push_back(ToPixel({color.R + dither / 255, color.G + dither / 255, color.B + dither / 255}));
+    for (const float dither : kDither)
+      shades.push_back(ToPixel({color.R + dither / 255, color.G + dither / 255, color.B + dither / 255}));
   }
   return shades;
 }

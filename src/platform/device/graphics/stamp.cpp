@@ -70,7 +70,8 @@ class ItemStamper {
   void operator()(const BoxShape& box) {
     if (!IsInSight()) return;
     AddBox(box.Fill, InPixels(box.CornerRadius), 0);
-    if (box.OutlineWidth > 0) AddBox(box.Outline, InPixels(box.CornerRadius), std::max(1.f, InPixels(box.OutlineWidth)));
+    if (box.OutlineWidth > 0)
+      AddBox(box.Outline, InPixels(box.CornerRadius), std::max(1.f, InPixels(box.OutlineWidth)));
   }
 
   void operator()(const GradientShape& gradient) {

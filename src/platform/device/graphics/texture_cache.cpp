@@ -41,9 +41,11 @@ Picture Turned(const Picture& picture, int quarterTurns) {
   const ptrdiff_t width = picture.Width();
   const ptrdiff_t last = width * picture.Height() - 1;
   // Where the top left of the result comes from, and the steps in the source for a column and for a row of it.
-  const std::array<std::array<ptrdiff_t, 3>, 4> walks{{{0, 1, width}, {width - 1, width, -1}, {last, -1, -width}, {last - width + 1, -width, 1}}};
+  const std::array<std::array<ptrdiff_t, 3>, 4> walks{
+      {{0, 1, width}, {width - 1, width, -1}, {last, -1, -width}, {last - width + 1, -width, 1}}};
   const auto [first, across, down] = walks.at(quarterTurns);
-  Picture turned = quarterTurns % 2 == 0 ? Picture(picture.Width(), picture.Height()) : Picture(picture.Height(), picture.Width());
+  Picture turned =
+      quarterTurns % 2 == 0 ? Picture(picture.Width(), picture.Height()) : Picture(picture.Height(), picture.Width());
   Pixel* pixel = turned.Data();
   for (int y = 0; y < turned.Height(); ++y)
     for (int x = 0; x < turned.Width(); ++x) *pixel++ = picture.Data()[first + x * across + y * down];
@@ -130,7 +132,8 @@ Texture TextureCache::Make(const SpriteRecipe& recipe) {
 Texture TextureCache::Make(const GradientRecipe& recipe) {
   const GradientRasterizer gradient(recipe.Size, recipe.Colors.Center, recipe.Colors.Edge);
   Texture texture = Blank(recipe.Size, 0, /*isOpaque=*/true);
-  for (int top = 0; top < recipe.Size.Height; top += kGradientBand) WriteRows(texture, top, gradient.Rows(top, kGradientBand));
+  for (int top = 0; top < recipe.Size.Height; top += kGradientBand)
+    WriteRows(texture, top, gradient.Rows(top, kGradientBand));
   return texture;
 }
 
@@ -146,7 +149,9 @@ Texture TextureCache::Upload(const Picture& picture, int margin) {
 }
 
 Texture TextureCache::Blank(PixelSize size, int margin, bool isOpaque) {
-  auto pixels = Own(SDL_CreateTexture(&_target, FormatFor(isOpaque), SDL_TEXTUREACCESS_STREAMING, size.Width, size.Height), "make a texture");
+  auto pixels =
+      Own(SDL_CreateTexture(&_target, FormatFor(isOpaque), SDL_TEXTUREACCESS_STREAMING, size.Width, size.Height),
+          "make a texture");
   SDL_SetTextureScaleMode(pixels.get(), SDL_ScaleModeLinear);
   return {std::move(pixels), size, margin, isOpaque};
 }

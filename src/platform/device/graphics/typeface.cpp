@@ -44,7 +44,9 @@ class Ink {
   Picture Take() { return std::move(_picture); }
 
  private:
-  static void Cover(Pixel& pixel, int coverage) { pixel.A = static_cast<std::uint8_t>(std::min(255, pixel.A + coverage)); }
+  static void Cover(Pixel& pixel, int coverage) {
+    pixel.A = static_cast<std::uint8_t>(std::min(255, pixel.A + coverage));
+  }
 
   Picture _picture;
 };
@@ -141,14 +143,16 @@ Picture Typeface::Rasterize(const TextLayout& layout, float scale) {
   float baseline = (style.LineHeight() + style.Size * kCapitalHeight) / 2 * scale;
   for (const auto& line : layout.Lines) {
     const Vec2 pen = margin + Vec2{(block.x - line.Width * scale) * ShareOfSlack(style.Align), baseline};
-    if (pen.y < kLongestSide) FontFor(line.Text).Write(ink, line.Text, pen, style.Size * scale, style.LetterSpacing * scale);
+    if (pen.y < kLongestSide)
+      FontFor(line.Text).Write(ink, line.Text, pen, style.Size * scale, style.LetterSpacing * scale);
     baseline += style.LineHeight() * scale;
   }
   return ink.Take();
 }
 
 Typeface::Font& Typeface::FontFor(std::string_view line) {
-  const bool hasAll = std::ranges::all_of(DecodeUtf8(line), [this](char32_t character) { return _main->Has(character); });
+  const bool hasAll =
+      std::ranges::all_of(DecodeUtf8(line), [this](char32_t character) { return _main->Has(character); });
   return hasAll ? *_main : *_fallback;
 }
 

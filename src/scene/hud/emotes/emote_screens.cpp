@@ -77,8 +77,8 @@ std::vector<EmoteButton*> Buttons(SceneObject& column, const Grid& grid,
 }
 
 PlayerEmoteUI& EmoteDisplay(SceneObject& match, bool isOpponent) {
-  auto& display =
-      match.AddChild("emote-display", Place::At(isOpponent ? kOpponentEmoteAnchor : kPlayerEmoteAnchor, kEmotePosition, {}));
+  auto& display = match.AddChild("emote-display",
+                                 Place::At(isOpponent ? kOpponentEmoteAnchor : kPlayerEmoteAnchor, kEmotePosition, {}));
   display.Add<SortingGroup>(SortingLayer::kModals, kDrawerDepth);
   return display.Add<PlayerEmoteUI>(isOpponent);
 }

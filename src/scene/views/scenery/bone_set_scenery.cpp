@@ -33,7 +33,8 @@ Image& Pip(SceneObject& pips, Vec2 position) { return Art(pips, "bones/Blank", P
 
 /// Lasts 1.4 s, so that the scoring banner is done before the queue moves on.
 Tween Glint(SceneObject& light) {
-  const auto pulse = Tween(0.2f, Ease::SineInOut).To(AlphaOf(light), 0.55f).Then(Tween(0.25f, Ease::SineInOut).To(AlphaOf(light), 1));
+  const auto pulse =
+      Tween(0.2f, Ease::SineInOut).To(AlphaOf(light), 0.55f).Then(Tween(0.25f, Ease::SineInOut).To(AlphaOf(light), 1));
   return Tween(0.25f, Ease::BackOut)
       .FromTo(ScaleOf(light), 0.8f, 1)
       .With(Tween(0.15f).To(AlphaOf(light), 1))
@@ -50,14 +51,17 @@ void AddHighlightShape(Animator& animator, BoneHighlightUIAnimator::Type type, I
 
 BoneHighlightUIAnimator& BuildHighlight(SceneObject& bone) {
   using Type = BoneHighlightUIAnimator::Type;
-  SceneObject& light = bone.AddChild("highlight").Add<SortingGroup>(SortingLayer::kBoneOnBoard, kHighlightDepth).Object();
+  SceneObject& light =
+      bone.AddChild("highlight").Add<SortingGroup>(SortingLayer::kBoneOnBoard, kHighlightDepth).Object();
   auto& animator = light.Add<Animator>();
   auto& highlight = light.Add<BoneHighlightUIAnimator>(animator);
   AddHighlightShape(animator, Type::Top, Art(light, "bones/BoneHighlight", Around(kHalfSize, kGlowMargin, kTopHalf)));
-  AddHighlightShape(animator, Type::Bottom, Art(light, "bones/BoneHighlight", Around(kHalfSize, kGlowMargin, -kTopHalf)));
+  AddHighlightShape(animator, Type::Bottom,
+                    Art(light, "bones/BoneHighlight", Around(kHalfSize, kGlowMargin, -kTopHalf)));
   AddHighlightShape(animator, Type::Double, BoneArt(light, "BoneHighlightDouble", kGlowMargin));
   animator.Layer()
-      .On(BoneHighlightUIAnimator::kShowStateName, Glint(light).OnComplete([&highlight] { highlight.AnimationCompleted(); }))
+      .On(BoneHighlightUIAnimator::kShowStateName,
+          Glint(light).OnComplete([&highlight] { highlight.AnimationCompleted(); }))
       .Otherwise(Tween().Set(AlphaOf(light), 0));
   return highlight;
 }

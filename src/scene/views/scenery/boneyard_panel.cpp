@@ -31,7 +31,8 @@ Property<float> ScreensAway(SceneObject& panel) {
 void DrawPanel(SceneObject& panel) {
   RimmedPlate(panel, Theme::kPanel, Theme::kPanelCorner);
   for (int slot = 0; slot < Boneyard::kSlots; ++slot)
-    Plate(panel, kSlotColor, kSlotCorner, Place::Centered(kSlotSize, BoneyardBonePosition::PositionForBoneAtIndex(slot)));
+    Plate(panel, kSlotColor, kSlotCorner,
+          Place::Centered(kSlotSize, BoneyardBonePosition::PositionForBoneAtIndex(slot)));
   Text(panel, "boneyard-hint", "Pick a bone", Theme::kNote, Place::Across(Anchor::kBottom, kHintY, kHintHeight));
 }
 
@@ -46,7 +47,8 @@ BoneyardView& BuildBoneyardPanel(SceneObject& table) {
   auto& view = panel.Add<BoneyardView>(animator);
   const auto report = [&view] { view.AnimationFinished(); };
   animator.Layer()
-      .When(BoneyardView::kShowKey, Tween(Theme::kEaseInSeconds, Ease::CubicOut).To(ScreensAway(panel), 0).OnComplete(report))
+      .When(BoneyardView::kShowKey,
+            Tween(Theme::kEaseInSeconds, Ease::CubicOut).To(ScreensAway(panel), 0).OnComplete(report))
       .Otherwise(Tween(Theme::kEaseOutSeconds, Ease::CubicIn).To(ScreensAway(panel), 1).OnComplete(report));
   return view;
 }
