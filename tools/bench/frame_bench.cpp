@@ -73,22 +73,21 @@ BENCHMARK(FrameUpdateAndDrawing)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-/// Frames of a whole game as the driver runs them, with nothing drawn.
+/// Whole games as the driver runs them, with nothing drawn. The rate is by processor time, and includes the start-up
+/// and the player's looks and moves.
 void DriverFrames(benchmark::State& state) {
-  std::chrono::duration<double> spent{};
-  std::int64_t frames = 0;
+  double frames = 0;
+  std::uint64_t seed = 0;
   int bonesOnBoard = 0;
   for ([[maybe_unused]] auto game : state) {
-    PlayAGame(1, bonesOnBoard, [&](Shell& shell) {
-      const auto start = std::chrono::steady_clock::now();
+    PlayAGame(++seed, bonesOnBoard, [&](Shell& shell) {
       shell.Loop().StepVirtualFrame();
-      spent += std::chrono::steady_clock::now() - start;
       ++frames;
     });
   }
-  state.counters["frames_per_second"] = static_cast<double>(frames) / spent.count();
+  state.counters["frames"] = {frames, benchmark::Counter::kIsRate};
 }
-BENCHMARK(DriverFrames)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(DriverFrames)->Iterations(5)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace pelmar

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "faults/fault_plan.h"
-#include "faults/tally.h"
+#include "player/tally.h"
 #include "test_host/seat.h"
 
 namespace pelmar {
