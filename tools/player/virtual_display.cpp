@@ -31,9 +31,9 @@ bool VirtualDisplay::IsBrightAt(Vec2 pixel) const {
 }
 
 std::vector<std::string> VirtualDisplay::Hosting(const std::vector<std::string>& command) const {
-  return Joined(
-      {"env", "DISPLAY=" + _name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none", "SDL_RENDER_DRIVER=software"},
-      command);
+  return Joined({"env", "DISPLAY=" + _name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
+                 "DBUS_SESSION_BUS_ADDRESS=disabled:", "SDL_RENDER_DRIVER=software"},
+                command);
 }
 
 void VirtualDisplay::FindWindow(const std::string& title) {

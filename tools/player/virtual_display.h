@@ -20,7 +20,7 @@ class VirtualDisplay {
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
   ~VirtualDisplay();
 
-  /// The command line that runs `command` on this display, with no sound device.
+  /// The command line that runs `command` on this display, with no sound device or desktop session.
   std::vector<std::string> Hosting(const std::vector<std::string>& command) const;
 
   /// `pixel` is on the display, which is black where there is no window.
