@@ -101,6 +101,7 @@ TEST(MatchConversion, RefusesAFormThatIsNoMatch) {
     EXPECT_THROW(ToMatchTurn(Patched(patch), LocalUserUuid), Error) << patch;
   }
   EXPECT_THROW(ToMatchTurn(TopicMessageAIMatch::FromJson({{"difficulty", 4}}), ""), FormatError);
+  EXPECT_THROW(MatchData::FromJson({{"ges", Json::array_t(1000, Json::object())}}), FormatError);
 }
 
 }  // namespace

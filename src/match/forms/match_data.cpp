@@ -3,6 +3,12 @@
 #include <nlohmann/json.hpp>
 
 namespace pelmar {
+namespace {
+
+/// Several times what the longest turn holds. A turn is replayed within one frame, which thousands would stall.
+constexpr std::size_t kMostEvents = 256;
+
+}  // namespace
 
 MatchDataEvent::MatchDataEvent(std::string matchUuid, std::string eventKey, std::string serializedGameData)
     : SerializedGameData(std::move(serializedGameData)),
@@ -34,6 +40,7 @@ MatchData MatchData::FromJson(const Json& json) {
                  .CreatorUuid = ReadMember<std::string>(json, "id")};
   if (const Json* events = FindMember(json, "ges")) {
     if (!events->is_array()) throw FormatError("Member \"ges\": Expected an array");
+    if (events->size() > kMostEvents) throw FormatError("Member \"ges\": Too many events for one turn");
     for (const Json& event : *events) data.MatchDataEvents.push_back(MatchDataEvent::FromJson(event));
   }
   return data;
