@@ -35,7 +35,7 @@ std::string DeepAndWide() {
 
 /// Full objects whose keys differ only at the end.
 std::string LikeKeys() {
-  constexpr std::size_t kKeyLength = 46;
+  static constexpr std::size_t kKeyLength = 46;
   const auto object = [](auto) { return '{' + Members(kMembersOfAnObject, kKeyLength) + '}'; };
   return '[' + Joined(kValues / (kMembersOfAnObject + 1), object) + ']';
 }
