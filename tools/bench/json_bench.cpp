@@ -10,6 +10,7 @@ namespace {
 using namespace JsonLimits;
 
 constexpr std::size_t kNearlyAllBytes = kBytes - 16;
+constexpr std::size_t kKeyLength = 46;
 
 /// That many items, with commas between them.
 std::string Joined(std::size_t count, const auto& item) {
@@ -35,7 +36,6 @@ std::string DeepAndWide() {
 
 /// Full objects whose keys differ only at the end.
 std::string LikeKeys() {
-  static constexpr std::size_t kKeyLength = 46;
   const auto object = [](auto) { return '{' + Members(kMembersOfAnObject, kKeyLength) + '}'; };
   return '[' + Joined(kValues / (kMembersOfAnObject + 1), object) + ']';
 }
