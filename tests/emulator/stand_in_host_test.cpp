@@ -154,6 +154,20 @@ TEST_F(StandIn, AWriteIsRefusedFromAStrangerOutOfTurnOrWithAnOldStep) {
   EXPECT_EQ(_ann.Ask("GET", match)["step"], 8);
 }
 
+TEST_F(StandIn, AWriteMayRepeatOrContinueTheOpenTurnButNotReplaceIt) {
+  const auto match = Begin(kCasualFives);
+  const auto codeOf = [&](const char* key, const std::vector<std::string>& states) {
+    Json form = Written(match, static_cast<int>(states.size()));
+    for (const auto& state : states) form["match_data"]["ges"].push_back({{"g", state}});
+    return _bo.CodeOf(key, match, form);
+  };
+  EXPECT_EQ(codeOf("SET", {"dealt", "drew 64"}), 0);
+  EXPECT_EQ(codeOf("SET", {"dealt", "drew 64"}), 0);
+  EXPECT_EQ(codeOf("SET", {"dealt", "drew 21"}), 406);
+  EXPECT_EQ(codeOf("MOVE", {"dealt", "drew 21", "played 21"}), 406);
+  EXPECT_EQ(codeOf("MOVE", {"dealt", "drew 64", "played 64"}), 0);
+}
+
 TEST_F(StandIn, AWriteIsMergedAndPushedToBothAsANewerCopy) {
   const auto match = Begin(kBlitzFives);
   _ann.Tell("CLIENT.GAME_UI:MATCH_LOADED", match);

@@ -27,6 +27,7 @@ class Auditor {
   /// The match as the server holds it, and since when it has stood at this step.
   const TopicMessageMultiplayerMatch& Match() const { return _match; }
   bool IsOver() const { return MultiplayerMatchStatusExt::IsOver(_match.Status); }
+  bool AwaitsAnswer(const Seat& seat) { return !_writes[&seat].Awaited.empty(); }
   /// Whether a refused write has yet to be sent again, or taken back.
   bool HasOpenRefusal() const;
   TimeSpan Standstill() const { return UtcNow() - _lastProgress; }

@@ -24,7 +24,7 @@ FaultPlan FaultPlan::Draw(std::uint64_t seed, Random& random) {
           .Repeat = upTo(0.8),
           .Drop = upTo(0.6),
           .ErrorReply = upTo(0.4),
-          .Kill = upTo(0.1),
+          .Kill = upTo(0.08),
           .Leave = upTo(0.15),
           .GivingUpStep = Happens(kChanceOfGivingUp, random) ? Something(random.Next(kLatestGivingUpStep)) : Nothing};
 }

@@ -14,13 +14,16 @@ namespace {
 constexpr TimeSpan kCalmAfter = 15s;
 /// Time enough for a poll and the longest animations, and less than a blitz turn, whose end would hide the fault.
 constexpr TimeSpan kStuckAfter = 55s;
+constexpr TimeSpan kEveryLookAfter = 25s;
 /// How long a result must stay on the screens.
 constexpr TimeSpan kLastLook = 10s;
 constexpr TimeSpan kTimeToClearTheTable = 2s;
 
-constexpr int kMostFramesBetweenLooks = 90;
-/// Looking is most of what a match costs, and the player who waits has little to show.
-constexpr double kChanceOfLookingWhileWaiting = 0.2;
+constexpr int kLongestTick = 90;
+constexpr int kLongestIdleTick = 240;
+/// Looking is most of what a match costs, and there is seldom anything new to see but for the player to move.
+constexpr double kChanceOfAnIdleLook = 0.15;
+constexpr double kChanceOfLettingTheClockRun = 0.5;
 constexpr TimeSpan kLatestMishap = 8s;
 constexpr TimeSpan kLongestAbsence = 8s;
 constexpr int kWorstClockErrorSeconds = 90;
@@ -33,7 +36,10 @@ FaultyMatch::FaultyMatch(std::uint64_t seed, Tally& tally)
       _plan(FaultPlan::Draw(seed, _random)),
       _host{SeatOptions("Ann", _folders.front()), SeatOptions("Bob", _folders.back())},
       _lines{FaultyLine(_host.First(), _plan, _random, tally), FaultyLine(_host.Second(), _plan, _random, tally)} {
-  for (Seat& seat : _host.Seats()) _auditor.Watch(seat, LineOf(seat));
+  for (Seat& seat : _host.Seats()) {
+    _auditor.Watch(seat, LineOf(seat));
+    _listening += LineOf(seat).OnDelivered.Subscribe([this, &seat](const auto&) { _lastNews[&seat] = seat.Frame(); });
+  }
 }
 
 Seat::Options FaultyMatch::SeatOptions(const std::string& username, const TemporaryFolder& folder) {
@@ -70,15 +76,15 @@ void FaultyMatch::Tick() {
 
 void FaultyMatch::PassTime() {
   Seat& clock = _host.First();
-  const int untilDeed = _agenda.empty() ? kMostFramesBetweenLooks : _agenda.begin()->first - clock.Frame();
-  clock.Client().Step(std::clamp(untilDeed, 0, 1 + _random.Next(kMostFramesBetweenLooks)));
+  const bool isIdle = !HasNews(_host.First()) && !HasNews(_host.Second()) && AreLinesEmpty();
+  const int frames = 1 + _random.Next(isIdle ? kLongestIdleTick : kLongestTick);
+  clock.Client().Step(_agenda.empty() ? frames : std::clamp(_agenda.begin()->first - clock.Frame(), 0, frames));
   while (!_agenda.empty() && _agenda.begin()->first <= clock.Frame()) _agenda.extract(_agenda.begin()).mapped()();
 }
 
 void FaultyMatch::Attend(Seat& seat) {
   ReadConsole(seat);
-  if (seat.Client().IsBusy()) return;
-  if (_auditor.Match().ActivePlayerUuid != seat.Uuid() && !Happens(kChanceOfLookingWhileWaiting, _random)) return;
+  if (!IsWorthALook(seat)) return;
   const Screen screen = seat.Client().Look();
   _auditor.CheckScreen(seat, screen);
   if (screen.Offers("reload")) {
@@ -87,6 +93,16 @@ void FaultyMatch::Attend(Seat& seat) {
   } else if (!HasGivenUp(seat, screen) && PointerPlayer::IsToMove(screen)) {
     Move(seat);
   }
+}
+
+bool FaultyMatch::IsWorthALook(Seat& seat) {
+  if (seat.Client().IsBusy()) {
+    _lastNews[&seat] = seat.Frame();
+    return false;
+  }
+  const bool isToMove = _auditor.Match().ActivePlayerUuid == seat.Uuid() && !_auditor.AwaitsAnswer(seat);
+  // Chance must not make a player look stuck.
+  return (isToMove && HasNews(seat)) || _auditor.Standstill() > kEveryLookAfter || Happens(kChanceOfAnIdleLook, _random);
 }
 
 void FaultyMatch::ReadConsole(Seat& seat) {
@@ -100,8 +116,7 @@ void FaultyMatch::Move(Seat& seat) {
   try {
     if (!seat.Hand().Move()) return;
     _auditor.OnMoved(seat);
-    ++_tally["moves tried"];
-    OnNews.Raise(seat, "moves");
+    Record(seat, "moves");
     if (_auditor.Standstill() < kCalmAfter) PlanMishaps();
   } catch (const Error& error) {
     // News may knock a bone out of his hand. A game that never takes one is found stuck.
@@ -114,8 +129,8 @@ bool FaultyMatch::HasGivenUp(Seat& seat, const Screen& screen) {
   if (!_plan.GivingUpStep || _auditor.Match().Step < *_plan.GivingUpStep) return _isClockLeftToRun;
   if (!screen.Offers("menu")) return false;
   _plan.GivingUpStep = Nothing;
-  _isClockLeftToRun = _plan.Type == MatchType::Blitz && Happens(0.5, _random);
-  OnNews.Raise(seat, _isClockLeftToRun ? "lets the clock run" : "resigns");
+  _isClockLeftToRun = _plan.Type == MatchType::Blitz && Happens(kChanceOfLettingTheClockRun, _random);
+  Record(seat, _isClockLeftToRun ? "lets the clock run" : "resigns");
   if (!_isClockLeftToRun) seat.Host().Matches().Quit(_host.MatchUuid());
   _auditor.FollowServer();
   return true;
@@ -124,8 +139,10 @@ bool FaultyMatch::HasGivenUp(Seat& seat, const Screen& screen) {
 bool FaultyMatch::IsSettled() {
   if (!_auditor.IsOver() || _auditor.HasOpenRefusal() || UtcNow() - _lastFreshStart < kTimeToClearTheTable)
     return false;
-  return _agenda.empty() && std::ranges::all_of(_lines, &FaultyLine::IsEmpty) && !WrongResult();
+  return _agenda.empty() && AreLinesEmpty() && !WrongResult();
 }
+
+bool FaultyMatch::AreLinesEmpty() const { return std::ranges::all_of(_lines, &FaultyLine::IsEmpty); }
 
 Option<std::string> FaultyMatch::WrongResult() {
   for (Seat& seat : _host.Seats())
@@ -162,11 +179,15 @@ void FaultyMatch::ComeBackSoon(Seat& seat) {
 }
 
 void FaultyMatch::StartAfresh(Seat& seat, const std::string& how) {
-  ++_tally[how];
+  Record(seat, how);
   _lastFreshStart = UtcNow();
-  OnNews.Raise(seat, how);
   _auditor.OnReloading(seat);
   seat.Hand().ForgetRefusals();
+}
+
+void FaultyMatch::Record(const Seat& seat, const std::string& deed) {
+  ++_tally[deed];
+  OnNews.Raise(seat, deed);
 }
 
 void FaultyMatch::Within(TimeSpan longest, std::function<void()> deed) {

@@ -29,14 +29,20 @@ class FaultyMatch {
   void Play();
 
  private:
+  /// Longer than a match takes to appear once it has been fetched.
+  static constexpr TimeSpan kNewsLasts = 1500ms;
+
   Seat::Options SeatOptions(const std::string& username, const TemporaryFolder& folder);
   void Tick();
   void PassTime();
   void Attend(Seat& seat);
+  bool HasNews(const Seat& seat) { return seat.Frame() - _lastNews[&seat] < FramesIn(kNewsLasts); }
+  bool IsWorthALook(Seat& seat);
   void ReadConsole(Seat& seat);
   void Move(Seat& seat);
   bool HasGivenUp(Seat& seat, const Screen& screen);
   bool IsSettled();
+  bool AreLinesEmpty() const;
   Option<std::string> WrongResult();
 
   void PlanMishaps();
@@ -44,6 +50,7 @@ class FaultyMatch {
   void Leave(Seat& seat);
   void ComeBackSoon(Seat& seat);
   void StartAfresh(Seat& seat, const std::string& how);
+  void Record(const Seat& seat, const std::string& deed);
   void Within(TimeSpan longest, std::function<void()> deed);
 
   Tally& _tally;
@@ -57,6 +64,9 @@ class FaultyMatch {
   std::multimap<int, std::function<void()>> _agenda;
   DateTime _lastFreshStart;
   bool _isClockLeftToRun = false;
+  /// The frame in which each game last animated or heard from the server.
+  std::map<const Seat*, int> _lastNews;
+  Subscriptions _listening;
 };
 
 }  // namespace pelmar

@@ -35,6 +35,14 @@ void RequireTurn(const StoredMatch& match, const std::string& playerUuid) {
   if (match.Form.ActivePlayerUuid != playerUuid) throw Refusal(NotPlayersTurn, "It is not your turn");
 }
 
+// A write that is retried after its player has left and come back may race the different move that he makes then.
+bool ContinuesOpenTurn(const Option<MatchData>& held, const Option<MatchData>& written) {
+  if (!held || !held->IsTurnOpen) return true;
+  const auto state = &MatchDataEvent::SerializedGameData;
+  const auto& steps = held->MatchDataEvents;
+  return written && std::ranges::mismatch(steps, written->MatchDataEvents, {}, state, state).in1 == steps.end();
+}
+
 void MergePlayers(StoredMatch& match, Write write, const std::vector<Player>& written) {
   for (auto& player : match.Form.Players) {
     const auto copy = std::ranges::find(written, player.Uuid(), &Player::Uuid);
@@ -85,7 +93,7 @@ void Join(StoredMatch& match, Player newcomer) {
 void Merge(StoredMatch& match, const std::string& playerUuid, Write write, const TopicMessageMultiplayerMatch& copy) {
   if (copy.Uuid != match.Form.Uuid) throw Refusal(MatchUuidMismatch, "That is another match");
   RequireTurn(match, playerUuid);
-  if (copy.Step < match.Form.Step) throw Refusal(MatchStepOutOfOrder, "The match has moved on");
+  if (copy.Step < match.Form.Step || !ContinuesOpenTurn(match.Form.MatchData, copy.MatchData)) throw Refusal(MatchStepOutOfOrder, "The match has moved on");
 
   Accept(match, playerUuid);
   match.Form.Step = copy.Step;

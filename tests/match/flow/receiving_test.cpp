@@ -63,6 +63,14 @@ TEST_F(Receiving, ALateCopyDoesNotUndoTheLocalMoveAndTheReplyIsNotSentBack) {
   EXPECT_THAT(TakeKeys(), IsEmpty());
 }
 
+TEST_F(Receiving, OnlyACopyThatIsNoOlderRevivesAnEndedMatch) {
+  Load({.Updated = 5, .Status = MatchStatus::Quit});
+  Push(Copy{.Updated = 4});
+  EXPECT_EQ(StateOf(_matchBloc), "EndedMatch");
+  Push(Copy{.Updated = 5});
+  EXPECT_EQ(StateOf(_matchBloc), "ActiveMatch");
+}
+
 TEST_F(Receiving, ABrokenCopyIsLoggedAndLaterOnesStillArrive) {
   Load({.IsMyTurn = false});
   const auto before = Held();
