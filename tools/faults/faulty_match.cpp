@@ -102,7 +102,8 @@ bool FaultyMatch::IsWorthALook(Seat& seat) {
   }
   const bool isToMove = _auditor.Match().ActivePlayerUuid == seat.Uuid() && !_auditor.AwaitsAnswer(seat);
   // Chance must not make a player look stuck.
-  return (isToMove && HasNews(seat)) || _auditor.Standstill() > kEveryLookAfter || Happens(kChanceOfAnIdleLook, _random);
+  return (isToMove && HasNews(seat)) || _auditor.Standstill() > kEveryLookAfter ||
+         Happens(kChanceOfAnIdleLook, _random);
 }
 
 void FaultyMatch::ReadConsole(Seat& seat) {

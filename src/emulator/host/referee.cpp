@@ -93,7 +93,8 @@ void Join(StoredMatch& match, Player newcomer) {
 void Merge(StoredMatch& match, const std::string& playerUuid, Write write, const TopicMessageMultiplayerMatch& copy) {
   if (copy.Uuid != match.Form.Uuid) throw Refusal(MatchUuidMismatch, "That is another match");
   RequireTurn(match, playerUuid);
-  if (copy.Step < match.Form.Step || !ContinuesOpenTurn(match.Form.MatchData, copy.MatchData)) throw Refusal(MatchStepOutOfOrder, "The match has moved on");
+  if (copy.Step < match.Form.Step || !ContinuesOpenTurn(match.Form.MatchData, copy.MatchData))
+    throw Refusal(MatchStepOutOfOrder, "The match has moved on");
 
   Accept(match, playerUuid);
   match.Form.Step = copy.Step;
