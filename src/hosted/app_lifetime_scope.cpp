@@ -74,6 +74,7 @@ void RegisterEntryPoints(ContainerBuilder& builder) {
 
 void AppLifetimeScope::RegisterServices(ContainerBuilder& builder) {
   _devices.RegisterIn(builder);
+  _devices.RegisterNetworkIn(builder);
   RegisterHostLink(builder);
   RegisterMatchFlow(builder);
   RegisterAppServices(builder);

@@ -31,10 +31,13 @@ class Devices {
 
   const DataFolder& Folder() const { return _folder; }
 
-  /// DataFolder, IHttp, BundleCache, IMobileServices, IAnalyticsService and IStoreReview.
+  /// DataFolder, IMobileServices, IAnalyticsService and IStoreReview.
   void RegisterIn(ContainerBuilder& builder);
+  /// IHttp and BundleCache.
+  void RegisterNetworkIn(ContainerBuilder& builder);
 
  private:
+  Kind _kind;
   DataFolder _folder;
   PreferencesFile _preferences{_folder};
   std::unique_ptr<ISpeaker> _speaker;
