@@ -139,7 +139,9 @@ void Monkey::AwaitOwnMove() {
 }
 
 void Monkey::CompareTableWithPublished() {
-  const Screen screen = _client.WaitForRest();
+  Screen screen = _client.WaitForRest();
+  // A double tap zooms the board beyond the window.
+  for (SeenBone& bone : screen.Bones) bone.IsVisible |= bone.Place == "board";
   if (_habitat->IsMatchOver()) return;  // A blitz clock runs on meanwhile.
   const auto state = _habitat->PublishedState();
   if (!state) throw Error("The game on the table was never published");
