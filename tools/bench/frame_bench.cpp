@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include <nlohmann/json.hpp>
 
 #include "harness/driver.h"
@@ -73,19 +75,22 @@ BENCHMARK(FrameUpdateAndDrawing)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-/// Whole games as the driver runs them, with nothing drawn. The rate is by processor time, and includes the start-up
-/// and the player's looks and moves.
+/// Frames of whole games as the driver runs them, with nothing drawn. Both rates are by processor time.
 void DriverFrames(benchmark::State& state) {
+  std::clock_t spent = 0;
   double frames = 0;
   std::uint64_t seed = 0;
   int bonesOnBoard = 0;
   for ([[maybe_unused]] auto game : state) {
     PlayAGame(++seed, bonesOnBoard, [&](Shell& shell) {
+      const std::clock_t start = std::clock();
       shell.Loop().StepVirtualFrame();
+      spent += std::clock() - start;
       ++frames;
     });
   }
-  state.counters["frames"] = {frames, benchmark::Counter::kIsRate};
+  state.counters["frames_per_second"] = frames * CLOCKS_PER_SEC / static_cast<double>(spent);
+  state.counters["with_the_players_looks"] = {frames, benchmark::Counter::kIsRate};
 }
 BENCHMARK(DriverFrames)->Iterations(5)->Unit(benchmark::kSecond);
 

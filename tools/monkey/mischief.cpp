@@ -1,6 +1,7 @@
 #include "monkey/mischief.h"
 
 #include "player/pointer_player.h"
+#include "scene/views/zoomable.h"
 
 namespace pelmar {
 namespace {
@@ -45,6 +46,8 @@ void Mischief::Calm() {
   GetStage().SetAppFocused(true);
   _client.Step();
 }
+
+void Mischief::ZoomOut() { GetStage().Root().Find<Zoomable>()->SetScale(0); }
 
 Vec2 Mischief::AnyPixel() {
   const Vec2 share{_random.NextDouble(), _random.NextDouble()};

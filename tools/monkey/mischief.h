@@ -16,6 +16,8 @@ class Mischief {
   Antics All();
   /// Lets go, and brings the window back to the front. Its size stays.
   void Calm();
+  /// A double tap may have left the ends of the board beyond the window.
+  void ZoomOut();
 
  private:
   Vec2 AnyPixel();

@@ -115,6 +115,7 @@ void Monkey::ProveItPlays() {
   _player.ForgetRefusals();
   for (int tries = 0; tries < kMostTries; ++tries) {
     AwaitOwnMove();
+    _mischief.ZoomOut();
     CompareTableWithPublished();
     const int step = PublishedStep();
     _player.Move();
@@ -139,9 +140,7 @@ void Monkey::AwaitOwnMove() {
 }
 
 void Monkey::CompareTableWithPublished() {
-  Screen screen = _client.WaitForRest();
-  // A double tap zooms the board beyond the window.
-  for (SeenBone& bone : screen.Bones) bone.IsVisible |= bone.Place == "board";
+  const Screen screen = _client.WaitForRest();
   if (_habitat->IsMatchOver()) return;  // A blitz clock runs on meanwhile.
   const auto state = _habitat->PublishedState();
   if (!state) throw Error("The game on the table was never published");

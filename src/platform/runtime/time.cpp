@@ -1,7 +1,6 @@
 #include "platform/runtime/time.h"
 
-#include <array>
-#include <cstdio>
+#include <regex>
 #include <sstream>
 
 #include <date/date.h>
@@ -21,10 +20,10 @@ std::string WithoutExcessDigits(std::string text) {
   return text;
 }
 
-/// The date library computes with seconds that it never set when the time of day breaks off before them.
-bool ReachesTheSeconds(const std::string& text) {
-  std::array<char, 2> digit{};
-  return std::sscanf(text.c_str(), "%*[^T]T%*2[0-9]:%*2[0-9]:%1[0-9]", digit.data()) == 1;
+/// The date library computes with values that it never set when a time of day or an offset breaks off.
+bool HasWholeTimeAndZone(const std::string& text) {
+  static const std::regex kShape(R"([^T]*T\d\d?:\d\d?:\d[\d.]*(Z|[+-]\d\d?(:\d\d)?)?)");
+  return std::regex_match(text, kShape);
 }
 
 Option<DateTime> ParseAs(const char* pattern, const std::string& text) {
@@ -40,7 +39,7 @@ Option<DateTime> ParseAs(const char* pattern, const std::string& text) {
 Option<DateTime> ParseDateTime(std::string_view text) {
   if (text.size() > kLongestDateText) return Nothing;
   const auto trimmed = WithoutExcessDigits(std::string(text));
-  if (!ReachesTheSeconds(trimmed)) return Nothing;
+  if (!HasWholeTimeAndZone(trimmed)) return Nothing;
   for (const char* pattern : {"%FT%TZ", "%FT%T%Ez", "%FT%T"}) {
     if (const auto time = ParseAs(pattern, trimmed)) return time;
   }

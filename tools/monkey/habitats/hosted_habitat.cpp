@@ -34,7 +34,7 @@ Antics HostedHabitat::OwnAntics() {
       {"host comes back", 4, [this] { Command("APP_RESUMED"); }},
       {"host unloads", 4, [this] { Command("UNLOAD_GAME"); }, kMayAbandonTheGame},
       {"host loads", 6, [this] { Load(); }},
-      {"host loads a lost match", 1, [this] { Command("LOAD_CASUAL_GAME", {.MatchUuid = "lost"}); }},
+      {"host loads a lost match", 1, [this] { LoadLostMatch(); }},
       {"host switches", 4, [this] { Switch(); }, kMayAbandonTheGame},
       {"host changes the settings", 2, [this] { ChangeSettings(); }},
   };
@@ -45,7 +45,10 @@ Antics HostedHabitat::OwnAntics() {
 bool HostedHabitat::LeadToTable(const Screen& screen) {
   if (UncoverTable(screen)) return true;
   if (screen.Labels.contains("player-score")) return false;
-  if (Client().Time() >= _nextLoadAt) Load();
+  if (Client().Time() < _nextLoadAt) return true;
+  // The reload prompt closes even when its exit is dropped for following another within a second.
+  if (_mayHaveFailedALoad) Command("UNLOAD_GAME");
+  Load();
   return true;
 }
 
@@ -63,6 +66,7 @@ bool HostedHabitat::IsMatchOver() {
 
 /// The stand-in keeps no matches against the computer.
 void HostedHabitat::Serve(const TopicMessage& tm, const std::string& text) {
+  if (tm.Key() == "MATCH_LOADED") _mayHaveFailedALoad = false;
   if (tm.Key() == "SAVE_AI_MATCH" || tm.Key() == "COMPLETE_AI_MATCH") {
     _computerMatches[tm.MatchUuid()] = *tm.GetDataAs<TopicMessageAIMatch>();
   } else if (tm.Key() == "REMATCH_AI") {
@@ -88,6 +92,11 @@ void HostedHabitat::Load() {
                            : OneIn(4, _random) ? AnyOf(_uuids, _random)
                                                : MatchUuid();
   _computerMatches.contains(uuid) ? ShowComputerMatch("LOAD_AI_GAME", uuid) : _host.Open(uuid);
+}
+
+void HostedHabitat::LoadLostMatch() {
+  _mayHaveFailedALoad = true;
+  Command("LOAD_CASUAL_GAME", {.MatchUuid = "lost"});
 }
 
 void HostedHabitat::Switch() {

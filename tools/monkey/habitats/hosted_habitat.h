@@ -25,6 +25,7 @@ class HostedHabitat final : public MultiplayerHabitat {
   void Command(const char* key, const TopicMessageFields& fields = {});
 
   void Load();
+  void LoadLostMatch();
   void Switch();
   void ChangeSettings();
   void ShowComputerMatch(const char* key, const std::string& uuid);
@@ -39,6 +40,7 @@ class HostedHabitat final : public MultiplayerHabitat {
   /// Of every match that was made, oldest first.
   std::vector<std::string> _uuids;
   double _nextLoadAt = 0;
+  bool _mayHaveFailedALoad = false;
   Subscriptions _subscriptions;
 };
 
