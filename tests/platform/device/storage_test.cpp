@@ -102,6 +102,13 @@ TEST_F(Storage, AFileCutShortIsSetAsideToo) {
   EXPECT_EQ(fs::file_size(folder / "preferences.db.unreadable-1"), 30'000);
 }
 
+TEST_F(Storage, ADatabaseWithTablesOfAnotherShapeIsSetAsideToo) {
+  Database::Open(folder / PreferencesFile::kFileName, "CREATE TABLE plain (name TEXT)");
+  PreferencesFile(folder).Plain().SetString("game", "new");
+  EXPECT_EQ(PreferencesFile(folder).Plain().GetString("game"), "new");
+  EXPECT_TRUE(fs::exists(folder / "preferences.db.unreadable-1"));
+}
+
 TEST_F(Storage, AWriteThatTheDiskRefusesFailsAndLeavesTheOldValue) {
   PreferencesFile file(folder);
   file.Plain().SetString("game", "old");

@@ -1,5 +1,6 @@
 #include "platform/device/storage/database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -89,11 +90,11 @@ Database::Database(const std::string& location, const std::string& schema) {
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(location.c_str(), &connection);
   _connection.reset(connection);
-  Check(connection, result);
+  if (result != SQLITE_OK) throw IoError(fmt::format("Cannot open {}: {}", location, sqlite3_errstr(result)));
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
   CheckIntegrity();
   SwitchToWriteAheadLog(connection);
-  RunScript(schema);
+  ApplySchema(schema);
 }
 
 void Database::CheckIntegrity() {
@@ -103,8 +104,10 @@ void Database::CheckIntegrity() {
   sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-void Database::RunScript(const std::string& script) {
-  Check(_connection.get(), sqlite3_exec(_connection.get(), script.c_str(), nullptr, nullptr, nullptr));
+void Database::ApplySchema(const std::string& schema) {
+  const int result = sqlite3_exec(_connection.get(), schema.c_str(), nullptr, nullptr, nullptr);
+  if (result == SQLITE_ERROR) throw UnreadableDatabase(sqlite3_errmsg(_connection.get()));
+  Check(_connection.get(), result);
 }
 
 void Database::Execute(std::string_view sql, Arguments arguments) { Query(sql, arguments); }

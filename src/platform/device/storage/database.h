@@ -39,7 +39,7 @@ class Database {
   };
 
   Database(const std::string& location, const std::string& schema);
-  void RunScript(const std::string& script);
+  void ApplySchema(const std::string& schema);
   void CheckIntegrity();
 
   std::unique_ptr<sqlite3, Close> _connection;

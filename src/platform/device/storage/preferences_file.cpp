@@ -5,9 +5,11 @@
 namespace pelmar {
 namespace {
 
+/// The last statement fails on a file that has tables of these names but of another shape.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS plain (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS protected (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS protected (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "SELECT key, value FROM plain UNION ALL SELECT key, value FROM protected LIMIT 0;";
 
 std::string ReadOrCreate(const std::filesystem::path& keyFile) {
   if (!std::filesystem::exists(keyFile)) CreateFileOnce(keyFile, SecretBox::NewKey());
