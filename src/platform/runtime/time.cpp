@@ -12,6 +12,12 @@ constexpr std::size_t kFractionDigits = 7;
 constexpr std::size_t kLongestDateText = 64;
 constexpr std::string_view kDigits = "0123456789";
 
+/// Games migrated from the earlier app go to the host with a blank before the time of day, and come back so.
+std::string WithTimeMark(std::string text) {
+  if (const auto blank = text.find(' '); blank != std::string::npos) text[blank] = 'T';
+  return text;
+}
+
 std::string WithoutExcessDigits(std::string text) {
   const auto point = text.find('.');
   if (point == std::string::npos) return text;
@@ -38,7 +44,7 @@ Option<DateTime> ParseAs(const char* pattern, const std::string& text) {
 
 Option<DateTime> ParseDateTime(std::string_view text) {
   if (text.size() > kLongestDateText) return Nothing;
-  const auto trimmed = WithoutExcessDigits(std::string(text));
+  const auto trimmed = WithoutExcessDigits(WithTimeMark(std::string(text)));
   if (!HasWholeTimeAndZone(trimmed)) return Nothing;
   for (const char* pattern : {"%FT%TZ", "%FT%T%Ez", "%FT%T"}) {
     if (const auto time = ParseAs(pattern, trimmed)) return time;

@@ -1,6 +1,5 @@
 #include "services/migration/legacy_date.h"
 
-#include <algorithm>
 #include <ctime>
 
 #include <fmt/chrono.h>
@@ -16,7 +15,6 @@ std::string InIsoForm(std::string text) {
     const char* end = strptime(text.c_str(), pattern, &fields);
     if (end == text.c_str() + text.size()) return fmt::format("{:%Y-%m-%dT%H:%M:%S}", fields);
   }
-  std::ranges::replace(text, ' ', 'T');
   return text;
 }
 

@@ -63,6 +63,7 @@ TEST(DateTime, ReadsEveryZoneFormAndRefusesTheRest) {
   for (const auto& [text, expected] : {
            std::pair{"2030-01-01T00:00:00Z", "2030-01-01T00:00:00Z"},
            {"2030-01-01T00:00:10.250", "2030-01-01T00:00:10.25Z"},
+           {"2030-01-01 12:00:00Z", "2030-01-01T12:00:00Z"},
            {"2030-01-01T0!0:00:00Z", "refused"},
            {"2030-01-01T00:00:", "refused"},
            {"2030-01-01T00:00:0-Z", "refused"},
