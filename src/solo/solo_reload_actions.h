@@ -5,15 +5,14 @@
 namespace pelmar {
 
 class GameReloader;
-class MatchLoaderBloc;
 class SoloGameManager;
 
-/// The reload prompt where there is no host to fetch from: it reloads the saved game, and never lies over the menus.
+/// The reload prompt where there is no host to fetch from: it reloads the saved game.
 class SoloReloadActions final : public Component {
  public:
   explicit SoloReloadActions(GameReloader& prompt) : _prompt(prompt) {}
 
-  void SetDependencies(MatchLoaderBloc& matchLoaderBloc, SoloGameManager& soloGameManager);
+  void SetDependencies(SoloGameManager& soloGameManager);
 
  private:
   GameReloader& _prompt;

@@ -136,6 +136,16 @@ TEST_F(HostCommands, AMatchAgainstTheComputerIsPlayedSwitchedResumedAndLeft) {
   EXPECT_THAT(client.TakeErrors(), testing::Each(HasSubstr("There is no network")));
 }
 
+TEST_F(HostCommands, UnloadingAMatchThatFailedToLoadTakesTheReloadPromptAway) {
+  Greet();
+  Command("LOAD_AI_GAME", ComputerMatch("a", 9));
+  client.WaitForControl("reload");
+
+  Command("UNLOAD_GAME", Json::object(), kSecond);
+
+  EXPECT_TRUE(client.Look().Offers("fallback-exit"));
+}
+
 TEST_F(HostCommands, PingIsAnsweredAfterAnyLineAtAll) {
   const auto push = [](const char* topic, const char* key, const char* data) {
     return DumpJson({{"topic", topic}, {"key", key}, {"mid", "a"}, {"data", ParseJson(data)}});

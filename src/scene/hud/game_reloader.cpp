@@ -19,6 +19,8 @@ void GameReloader::Init() {
   Keep(_publishStatusBloc->When<PublishStatusBloc::Error>().Subscribe([this](const auto&) { Show(); }));
   Keep(_matchLoaderBloc->When<MatchLoaderBloc::Error>().Subscribe([this](const auto&) { Show(); }));
   Keep(_matchLoaderBloc->When<MatchLoaderBloc::Loaded>().Subscribe([this](const auto&) { Hide(); }));
+  // With the match gone there is nothing to reload, and the prompt would cover whatever takes its place.
+  Keep(_matchLoaderBloc->When<MatchLoaderBloc::NotLoaded>().Subscribe([this](const auto&) { Hide(); }));
 }
 
 void GameReloader::OnEnabled() {
