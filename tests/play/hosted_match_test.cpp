@@ -262,6 +262,8 @@ TEST_F(HostedMatch, EmotesReachTheOpponentUntilHeMutesThem) {
 
   EXPECT_THAT(isHeard(), IsEmpty());
   EXPECT_EQ(ann.Sent("EMOTE").size(), 2);
+  EXPECT_EQ(bob.Client().Look().Label("opponent-name"), "Opponent Muted");
+  EXPECT_FALSE(bob.Client().Look().Offers("chat"));
 }
 
 /// Ann's clock is a minute fast, and Bob's a minute slow.

@@ -22,6 +22,8 @@ void PlayerUIManager::Show() {
   _currentMatch->Match().Switch([this] { ClearMatch(); }, [this](const MatchPtr& match) { LayoutForMatch(match); });
 }
 
+bool PlayerUIManager::IsShowing() const { return _animator.GetBool(kShow); }
+
 void PlayerUIManager::LayoutForMatch(const MatchPtr& match) {
   _animator.SetBool(kShow, true);
   _playerUI.SetName(_localUser->Username());

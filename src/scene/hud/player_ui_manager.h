@@ -50,6 +50,7 @@ class PlayerUIManager : public InjectedBehaviour {
   /// Shows the match on screen, or clears the panels when there is none.
   void Show();
   void Hide() { ClearMatch(); }
+  bool IsShowing() const;
   void LayoutForMatch(const MatchPtr& match);
   void ClearMatch();
   void LayoutForGame(const PlayerUIData& data);

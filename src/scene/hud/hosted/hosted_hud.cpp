@@ -1,5 +1,6 @@
 #include "scene/hud/hosted/hosted_hud.h"
 
+#include "platform/ui/scene/injection.h"
 #include "scene/flow/match_scene_configuration.h"
 #include "scene/hud/blitz/blitz_screens.h"
 #include "scene/hud/emotes/chat_button.h"
@@ -9,6 +10,7 @@
 #include "scene/hud/game_over_modal_manager.h"
 #include "scene/hud/hosted/game_menu.h"
 #include "scene/hud/hosted/hosted_screens.h"
+#include "scene/hud/hosted/opponent_watch.h"
 #include "scene/hud/hosted/waiting_for_opponent_view.h"
 #include "scene/hud/player_ui_manager.h"
 #include "scene/table_scene.h"
@@ -36,8 +38,10 @@ void HideWhenPlayEnds(View& view) {
 void AddMatchViews(const TableScene& table, EmotesPicker& picker) {
   BuildBlitzTimers(table.Match, table.ViewRefs.BoneViews());
   BuildNetworkIndicator(table.Match);
-  table.ViewRefs.AddHostedViews({&BuildBlitzIntro(table.Match), &WithPanels(table.Hud, BuildChatButton(table.Match)),
-                                 &WithPanels(table.Hud, BuildEmotesButton(table.Match, picker))});
+  ChatButton& chat = WithPanels(table.Hud, BuildChatButton(table.Match));
+  table.ViewRefs.AddHostedViews(
+      {&BuildBlitzIntro(table.Match), &chat, &WithPanels(table.Hud, BuildEmotesButton(table.Match, picker))});
+  InjectFromScene(table.Match.Add<OpponentWatch>(table.Hud.Players, chat));
 }
 
 }  // namespace
