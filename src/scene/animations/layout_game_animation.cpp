@@ -21,6 +21,7 @@ constexpr float kArrivalDistance = 40;
 }  // namespace
 
 void LayoutGameAnimation::Run(GameViewRefs&) {
+  if (Has(LayoutFlags::All)) PutAwayUnusedBones();
   if (Has(LayoutFlags::GoodGuy)) LayoutGoodGuy();
   if (Has(LayoutFlags::Board)) LayoutBoard();
   if (Has(LayoutFlags::BadGuy)) LayoutBadGuy();
@@ -35,6 +36,11 @@ void LayoutGameAnimation::Finish() {
   // The strip may have been scrolled while its bones were on their way.
   if (Has(LayoutFlags::GoodGuy)) Views().PlayerHand().Layout();
   Complete();
+}
+
+/// In Block an earlier round leaves such bones on the table when its end was never shown here.
+void LayoutGameAnimation::PutAwayUnusedBones() const {
+  for (Bone bone : Data().GetUnusedBones()) PutAtRest(Views().BoneViews()[bone], Views().DefaultBoneParent());
 }
 
 void LayoutGameAnimation::LayoutGoodGuy() {

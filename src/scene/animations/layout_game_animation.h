@@ -33,6 +33,7 @@ class LayoutGameAnimation : public DataDependentGameAnimation {
  private:
   bool Has(LayoutFlags flag) const { return (_flags | flag) == _flags; }
 
+  void PutAwayUnusedBones() const;
   void LayoutGoodGuy();
   void LayoutBoard();
   void LayoutBadGuy();

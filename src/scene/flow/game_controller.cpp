@@ -136,6 +136,10 @@ void GameController::OnTurn(const GameTurnBloc::State& state) {
   if (!latest) throw DetailException("No game data on load", TypeName(HeldType(state)));
 
   const int shownStep = _game.GameData().Step;
+  // The player has moved on another device, so a boneyard that was opened for that move has served.
+  if (_hasShownFirstTurn && _game.GameData().IsGoodGuysTurn && latest->Step > shownStep) {
+    PostWithGameData(Type::BoneyardShouldHide, _game.GameData());
+  }
   UpdateGameData(*latest);
   ReplayGameTurnAfterStep(*turn, shownStep);
   // A forced pass or the computer's move follows the stored steps, so it must be pictured after them.

@@ -53,6 +53,16 @@ TEST_F(GameFlow, TheOpponentsTurnIsReplayedAndNotSentBack) {
   EXPECT_THAT(Sent("MOVE"), IsEmpty());
 }
 
+TEST_F(GameFlow, TheTableCatchesUpWithMovesThatThePlayerMadeOnAnotherDevice) {
+  ASSERT_TRUE(Load({.Position = "p:54;o:10;a:66;y:11,22,53"}).Bone("11").IsVisible);
+  Push({.Position = "p:54;o:22,10;a:66;y:11,XX,53", .Step = 11});
+  EXPECT_TRUE(Settle().Bone("11").IsVisible) << "he must still draw";
+
+  Push({.Position = "r:2;p:21;o:20;a:33;y:11", .Step = 40});
+  const Screen screen = Settle();
+  for (const char* bone : {"11", "54", "10", "66"}) EXPECT_FALSE(screen.Bone(bone).IsVisible) << bone;
+}
+
 TEST_F(GameFlow, AComputerThatWasToMoveIsPicturedAfterTheStoredTurn) {
   const Screen screen = Load({.Position = "p:54;o:53,10;a:66,43;y:11", .Type = HostMatch::Computer, .IsMyTurn = false});
   EXPECT_EQ(screen.Bone("43").Place, "board");
