@@ -68,7 +68,13 @@ void InputRouter::OnMove(PointerId id, Vec2 point) {
 
 void InputRouter::OnUp(PointerId id, Vec2 point) {
   OnMove(id, point);
-  if (auto press = _presses.extract(id)) press.mapped().Lift(TapTargetAt(point));
+  if (auto press = _presses.extract(id)) press.mapped().Lift(TapTargetOf(press.mapped(), point));
+}
+
+/// A button that slides in from under a resting pointer keeps the tap, unless something has covered it meanwhile.
+TouchArea* InputRouter::TapTargetOf(const Press& press, Vec2 point) {
+  TouchArea* held = press.HeldArea();
+  return held && TapTargetAt(held->Object().WorldBounds().Center()) == held ? held : TapTargetAt(point);
 }
 
 }  // namespace pelmar

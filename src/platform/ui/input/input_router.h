@@ -51,6 +51,7 @@ class InputRouter {
   void OnDown(PointerId id, Vec2 point);
   void OnMove(PointerId id, Vec2 point);
   void OnUp(PointerId id, Vec2 point);
+  TouchArea* TapTargetOf(const Press& press, Vec2 point);
 
   Stage& _stage;
   std::vector<std::function<void()>> _pending;

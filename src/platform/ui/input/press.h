@@ -14,6 +14,9 @@ class Press {
   /// Tells the two areas, either of which may be null, that the pointer is down.
   Press(Vec2 position, TouchArea* tapArea, TouchArea* dragArea);
 
+  /// The area that was pressed, for as long as the pointer has not moved at all.
+  TouchArea* HeldArea() const { return _event.Position == _event.PressPosition ? _tapArea.Get() : nullptr; }
+
   void Move(Vec2 position);
   /// `tapAreaBelow` is the area that a tap would reach where the pointer is now.
   void Lift(const TouchArea* tapAreaBelow);

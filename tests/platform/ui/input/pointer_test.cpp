@@ -48,6 +48,17 @@ TEST_F(PointerTest, APressIsATapOrADragButNeverBoth) {
   }
 }
 
+TEST_F(PointerTest, AnAreaThatSlidesAwayUnderARestingPointerIsTappedUnlessItIsCovered) {
+  for (const bool isCovered : {false, true}) {
+    pad.SetAnchoredPosition({0, 0});
+    stage.Point(Down, {0, 0});
+    pad.SetAnchoredPosition({0, 500});
+    if (isCovered) stage.Root().AddChild("", Place::Centered({2000, 2000})).Add<TouchArea>();
+    stage.Point(Up, {0, 0});
+    EXPECT_EQ(feeler.Take(), isCovered ? "down up " : "down up tap ");
+  }
+}
+
 TEST_F(PointerTest, ASecondPointerCountsOnlyWithMultiTouch) {
   for (const bool multiTouch : {false, true}) {
     stage.Input().SetMultiTouchEnabled(multiTouch);
