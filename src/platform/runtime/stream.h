@@ -54,13 +54,6 @@ class Stream {
     });
   }
 
-  Stream Skip(int count) const {
-    return Through<T>([count](const T& value, const Observer<T>& out) mutable {
-      if (count == 0) return out.OnNext(value);
-      --count;
-    });
-  }
-
   /// Passes a value on, then drops those that follow it within the window.
   Stream ThrottleFirst(TimeSpan window, Clock clock = Clock::Game) const {
     return Through<T>([window, clock, opensAt = TimeSpan::min()](const T& value, const Observer<T>& out) mutable {

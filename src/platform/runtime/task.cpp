@@ -42,8 +42,6 @@ void TaskScope::CancelAll() { const auto cancelled = std::exchange(_tasks, {}); 
 
 Task<> Delay(TimeSpan delay) { return DelayOn(Clock::Game, delay); }
 
-Task<> DelayUnscaled(TimeSpan delay) { return DelayOn(Clock::Unscaled, delay); }
-
 Task<> DelayRealtime(TimeSpan delay) { return DelayOn(Clock::Real, delay); }
 
 Task<> NextFrame() { return DelayOn(Clock::Real, TimeSpan::zero()); }

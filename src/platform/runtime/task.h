@@ -139,9 +139,7 @@ class TaskScope {
 /// Waits in game time, which stands still while the game is paused.
 Task<> Delay(TimeSpan delay);
 
-/// Waits in frame time that ignores the time scale.
-Task<> DelayUnscaled(TimeSpan delay);
-
+/// Waits in real time, paused or not.
 Task<> DelayRealtime(TimeSpan delay);
 
 /// Waits one frame, paused or not.

@@ -23,7 +23,6 @@ constexpr float kTileArrowX = -76;
 
 Button& AddButton(SceneObject& parent, std::string name, const Place& place) {
   auto& button = parent.AddChild(std::move(name), place).Add<Button>();
-  DimWhileDisabled(button, button.Object());
   return button;
 }
 

@@ -1,7 +1,6 @@
 #include "scene/widgets/press_feedback.h"
 
 #include "platform/ui/scene/scene_object.h"
-#include "platform/ui/visuals/alpha_group.h"
 #include "scene/widgets/theme.h"
 
 namespace pelmar {
@@ -9,7 +8,6 @@ namespace {
 
 constexpr Vec2 kSink{0, -9};
 constexpr float kPressedScale = 0.9f;
-constexpr float kDisabledAlpha = 0.4f;
 
 }  // namespace
 
@@ -25,12 +23,6 @@ void ShrinkWhilePressed(Control& control, SceneObject& face) {
 void LightWhilePressed(Control& control, Panel& ground) {
   control.Keep(control.PressedChanged.Subscribe(
       [&ground, rest = ground.GetColor()](bool pressed) { ground.SetColor(pressed ? Theme::kPressedGlass : rest); }));
-}
-
-void DimWhileDisabled(Control& control, SceneObject& face) {
-  auto& group = face.GetOrAdd<AlphaGroup>();
-  control.Keep(
-      control.InteractableChanged.Subscribe([&group](bool usable) { group.SetAlpha(usable ? 1 : kDisabledAlpha); }));
 }
 
 }  // namespace pelmar

@@ -12,7 +12,4 @@ void SinkWhilePressed(Control& control, SceneObject& top);
 void ShrinkWhilePressed(Control& control, SceneObject& face);
 void LightWhilePressed(Control& control, Panel& ground);
 
-/// Fades the face of a control that cannot be used.
-void DimWhileDisabled(Control& control, SceneObject& face);
-
 }  // namespace pelmar

@@ -40,7 +40,7 @@ TEST(Event, SurvivesListenersThatChangeIt) {
 
 TEST(Stream, GivesEachSubscriberItsOwnOperators) {
   ReactiveProperty<int> number(1);
-  const auto changes = number.AsStream().Skip(1).SkipWhile([](int n) { return n < 3; }).Map([](int n) { return -n; });
+  const auto changes = number.AsStream().SkipWhile([](int n) { return n < 3; }).Map([](int n) { return -n; });
   const Recording early(changes);
   for (const int value : {2, 3, 3, 1}) number.SetValue(value);
   const Recording late(changes);

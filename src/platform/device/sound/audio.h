@@ -30,7 +30,6 @@ class Audio : public Ambient<Audio> {
   void SetMasterVolume(float volume);
 
   /// A paused listener hears nothing. Sounds are not saved up for later.
-  bool ListenerPaused() const { return _listenerPaused; }
   void SetListenerPaused(bool paused);
 
   /// The name of every sound played, heard or not.

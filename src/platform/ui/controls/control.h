@@ -9,21 +9,16 @@ namespace pelmar {
 class Control : public TouchArea {
  public:
   Event<bool> PressedChanged;
-  Event<bool> InteractableChanged;
 
   bool IsPressed() const { return _isPressed; }
-  /// A control that is not interactable still shields what lies behind it.
-  bool IsInteractable() const { return _isInteractable; }
-  void SetInteractable(bool interactable);
 
-  void OnPointerDown(const PointerEvent&) override { SetPressed(_isInteractable); }
+  void OnPointerDown(const PointerEvent&) override { SetPressed(true); }
   void OnPointerUp(const PointerEvent&) override { SetPressed(false); }
-  void OnTap(const PointerEvent&) final;
+  void OnTap(const PointerEvent&) final { OnActivated(); }
 
  protected:
   explicit Control(Gestures gestures = Gestures::Taps) : TouchArea(gestures) {}
 
-  /// Tapped while interactable.
   virtual void OnActivated() {}
   void OnDisabled() override { SetPressed(false); }
 
@@ -31,7 +26,6 @@ class Control : public TouchArea {
   void SetPressed(bool pressed);
 
   bool _isPressed = false;
-  bool _isInteractable = true;
 };
 
 }  // namespace pelmar

@@ -30,13 +30,6 @@ void ScrollView::StopMovement() {
   SetUpdating(_isDragging);
 }
 
-void ScrollView::ScrollTo(Vec2 anchor) {
-  StopMovement();
-  Arranger::ArrangeNow(_content);
-  const Rect frame = Object().Bounds(), content = ContentBounds();
-  MoveContent(frame.Min() - content.Min() + (frame.Size() - content.Size()) * anchor);
-}
-
 void ScrollView::OnBeginDrag(const PointerEvent&) {
   _isDragging = true;
   _draggedThisFrame = {0, 0};

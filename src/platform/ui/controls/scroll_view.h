@@ -13,12 +13,8 @@ class ScrollView : public TouchArea {
       : TouchArea(Gestures::Drags), _content(content), _freedom(horizontal, vertical) {}
 
   SceneObject& Content() const { return _content; }
-  bool ScrollsHorizontally() const { return _freedom.x != 0; }
-  bool ScrollsVertically() const { return _freedom.y != 0; }
   void SetScrolling(bool horizontal, bool vertical) { _freedom = Vec2(horizontal, vertical); }
   void StopMovement();
-  /// Brings a point of the content, such as `Anchor::kTop`, to the same point of the frame.
-  void ScrollTo(Vec2 anchor);
 
   void OnPointerDown(const PointerEvent&) override { StopMovement(); }
   void OnBeginDrag(const PointerEvent&) override;

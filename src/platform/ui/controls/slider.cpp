@@ -26,7 +26,7 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 
 void Slider::Follow(const PointerEvent& event) {
   const Rect track = Object().Bounds().Expanded(-_endInset);
-  if (IsInteractable()) SetValue((Object().PointFromWorld(event.Position).x - track.X) / track.Width);
+  SetValue((Object().PointFromWorld(event.Position).x - track.X) / track.Width);
 }
 
 }  // namespace pelmar

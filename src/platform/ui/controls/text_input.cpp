@@ -33,7 +33,7 @@ void TextInput::SetText(std::string text) {
 void TextInput::OnCreated() {
   if (_placeholder) _placeholder->SetActive(Text().empty());
   InputRouter& input = GetStage().Input();
-  Keep(input.Pressed.Subscribe([this](const TouchArea* area) { SetFocused(area == this && IsInteractable()); }));
+  Keep(input.Pressed.Subscribe([this](const TouchArea* area) { SetFocused(area == this); }));
   Keep(input.TextTyped.Subscribe([this](const std::string& typed) { OnText(typed); }));
   Keep(input.KeyPressed.Subscribe([this](EditKey key) { OnKey(key); }));
 }

@@ -23,7 +23,6 @@ class TextInput : public Control {
 
   const std::string& Text() const;
   void SetText(std::string text);
-  bool IsFocused() const { return _isFocused; }
 
  protected:
   void OnCreated() override;

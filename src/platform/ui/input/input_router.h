@@ -38,7 +38,6 @@ class InputRouter {
   bool IsPointerDown() const { return !_presses.empty(); }
 
   /// Off at first: while one pointer is down, the others are ignored.
-  bool IsMultiTouchEnabled() const { return _isMultiTouchEnabled; }
   void SetMultiTouchEnabled(bool enabled) { _isMultiTouchEnabled = enabled; }
 
   /// The area that a tap at a point of the canvas would reach, or null.

@@ -15,7 +15,7 @@ bool IsTransparent(const SceneObject& object) {
 }
 
 bool IsReachable(Stage& stage, const Control& control) {
-  return control.IsInteractable() && stage.Input().TapTargetAt(control.Object().WorldBounds().Center()) == &control;
+  return stage.Input().TapTargetAt(control.Object().WorldBounds().Center()) == &control;
 }
 
 }  // namespace

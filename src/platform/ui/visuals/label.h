@@ -17,7 +17,6 @@ class Label : public Graphic {
   const std::string& Text() const { return _text; }
   void SetText(std::string text) { Change(_text, std::move(text)); }
   const TextStyle& Style() const { return _style; }
-  void SetStyle(const TextStyle& style) { Change(_style, style); }
 
   /// The room that the text takes when it is set in `width`.
   Vec2 Measure(float width) const;

@@ -10,7 +10,6 @@ class Panel : public Graphic {
   explicit Panel(Color fill, float cornerRadius = 0) : Graphic(fill), _cornerRadius(cornerRadius) {}
 
   void SetCornerRadius(float radius) { Change(_cornerRadius, radius); }
-  Color OutlineColor() const { return _outline; }
   /// The outline lies inside the rectangle.
   void SetOutline(Color color, float width) {
     Change(_outline, color);

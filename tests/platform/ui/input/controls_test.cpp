@@ -79,7 +79,9 @@ TEST_F(ControlsTest, AScrollViewCoastsToTheEndOfItsContentAndRests) {
 TEST_F(ControlsTest, ContentThatShrinksIsBroughtBackIntoItsFrame) {
   SceneObject& frame = Box("");
   SceneObject& content = frame.AddChild("", Place::Centered({1000, 600}));
-  frame.Add<ScrollView>(content, true, true).ScrollTo(Anchor::kTopLeft);
+  frame.Add<ScrollView>(content, /*horizontal=*/true, /*vertical=*/true);
+  content.SetAnchoredPosition({300, -100});
+  stage.StepFrames();
   EXPECT_EQ(content.AnchoredPosition(), Vec2(300, -100));
   content.SetScale(0.5f);
   stage.StepFrames();

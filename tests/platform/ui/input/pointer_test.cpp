@@ -106,10 +106,6 @@ TEST_F(PointerTest, AButtonKeepsItsTapsAndPassesDragsUpTheTree) {
   EXPECT_FALSE(button.IsPressed());
   stage.Point(Up, {20, 0});
   EXPECT_EQ(feeler.Take(), "down begin 20 0 end up ");
-
-  button.SetInteractable(false);
-  stage.Tap({0, 0});
-  EXPECT_FALSE(stage.CanTap("ok"));
   EXPECT_EQ(clicks, 1);
 }
 
