@@ -32,8 +32,8 @@ BoneList Board::GetBones() const {
   return bones;
 }
 
-std::optional<Head> Board::HeadAtBranchSide(BranchSide side) const {
-  return HasBranch(side) ? _heads[static_cast<std::size_t>(side)] : std::nullopt;
+Option<Head> Board::HeadAtBranchSide(BranchSide side) const {
+  return HasBranch(side) ? _heads[static_cast<std::size_t>(side)] : Nothing;
 }
 
 void Board::SetHeadAtBranchSide(Head head, BranchSide side) {
@@ -71,7 +71,7 @@ bool Board::AddBoneToBranchSide(Bone bone, BranchSide side) {
   }
   if (!head && !bone.IsDouble()) return false;
 
-  SetHeadAtBranchSide(head.value_or(Head{}).JoinedBy(bone), side);
+  SetHeadAtBranchSide(head.GetOrElse(Head{}).JoinedBy(bone), side);
   if (bone.IsDouble() && !Spinner.IsDouble()) {
     MakeSpinner(bone, side);
   } else {
@@ -102,7 +102,7 @@ Head Board::HeadOfBareSide(BranchSide side) const {
   return {side == East ? Spinner.TopValue() : Spinner.BottomValue(), Spinner};
 }
 
-bool Board::IsBareSideOfDouble(const std::optional<Head>& head) const {
+bool Board::IsBareSideOfDouble(const Option<Head>& head) const {
   return head && Spinner.IsDouble() && head->Bone == Spinner;
 }
 

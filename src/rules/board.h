@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/option.h"
 #include "rules/bone_list.h"
 #include "rules/branch_side.h"
 #include "rules/head.h"
@@ -39,11 +39,11 @@ class Board {
   /// The spinner (its marker on an empty board), then the branches' bones in walk order, each once.
   BoneList GetBones() const;
 
-  std::optional<Head> HeadAtBranchSide(BranchSide side) const;
+  Option<Head> HeadAtBranchSide(BranchSide side) const;
   /// Ignored for a side that cannot hold a head.
   void SetHeadAtBranchSide(Head head, BranchSide side);
   /// Whether the head is a side of a double spinner on which nothing has been played.
-  bool IsBareSideOfDouble(const std::optional<Head>& head) const;
+  bool IsBareSideOfDouble(const Option<Head>& head) const;
   /// Whether any of the bones can be played.
   bool MatchBonesToHeads(const BoneList& bones) const;
   std::string HeadsDescription() const;
@@ -98,7 +98,7 @@ class Board {
   static inline bool _usesSpinner = false;
 
   std::array<Branch, kBranchCount> _branches;
-  std::array<std::optional<Head>, kBranchCount> _heads;
+  std::array<Option<Head>, kBranchCount> _heads;
 };
 
 }  // namespace pelmar

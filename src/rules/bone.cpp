@@ -29,7 +29,7 @@ std::string Bone::KeyForTopAndBottomValue(int tv, int bv) { return fmt::format("
 
 bool Bone::MatchesHead(const Head& head) const { return HasSuit(head.Value) && !(IsDouble() && head.Bone.IsDouble()); }
 
-bool Bone::MatchesHead(const std::optional<Head>& head) const { return head && MatchesHead(*head); }
+bool Bone::MatchesHead(const Option<Head>& head) const { return head && MatchesHead(*head); }
 
 std::string Bone::Key() const {
   if (IsABoneyardSpace()) return std::string(kBoneyardSpaceKey);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/runtime/option.h"
 
 namespace pelmar {
 
@@ -46,7 +47,7 @@ class Bone {
 
   /// Whether the bone can join this open end. A double never joins a double.
   bool MatchesHead(const Head& head) const;
-  bool MatchesHead(const std::optional<Head>& head) const;
+  bool MatchesHead(const Option<Head>& head) const;
 
   /// "64" for a six and a four, "XX" for a boneyard space, empty for the empty spinner.
   std::string Key() const;

@@ -11,8 +11,8 @@ namespace pelmar {
 namespace {
 
 /// The first in hand order wins a tie.
-std::optional<Bone> Heaviest(const BoneList& hand, bool amongDoubles) {
-  std::optional<Bone> heaviest;
+Option<Bone> Heaviest(const BoneList& hand, bool amongDoubles) {
+  Option<Bone> heaviest;
   for (Bone bone : hand) {
     if (bone.IsDouble() == amongDoubles && (!heaviest || bone.ValueTotal() > heaviest->ValueTotal())) heaviest = bone;
   }
@@ -55,14 +55,12 @@ void GameData::DetermineFirstPlayerByHighestBone() {
 
 Bone GameData::HighestBoneForPlayer(const GamePlayer& player) {
   if (auto highestDouble = HighestDoubleForPlayer(player)) return *highestDouble;
-  return HighestNonDoubleForPlayer(player).value_or(Bone::EmptySpinner);
+  return HighestNonDoubleForPlayer(player).GetOrElse(Bone::EmptySpinner);
 }
 
-std::optional<Bone> GameData::HighestDoubleForPlayer(const GamePlayer& player) { return Heaviest(player.Bones, true); }
+Option<Bone> GameData::HighestDoubleForPlayer(const GamePlayer& player) { return Heaviest(player.Bones, true); }
 
-std::optional<Bone> GameData::HighestNonDoubleForPlayer(const GamePlayer& player) {
-  return Heaviest(player.Bones, false);
-}
+Option<Bone> GameData::HighestNonDoubleForPlayer(const GamePlayer& player) { return Heaviest(player.Bones, false); }
 
 void GameData::FormatWithGameData(const GameData& otherGameData) {
   GameData taken = otherGameData;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/option.h"
 #include "rules/board.h"
 #include "rules/bone_list.h"
 #include "rules/boneyard.h"
@@ -61,8 +61,8 @@ struct GameData {
 
   /// The highest double, or else the heaviest bone; the empty-spinner marker for an empty hand.
   static Bone HighestBoneForPlayer(const GamePlayer& player);
-  static std::optional<Bone> HighestDoubleForPlayer(const GamePlayer& player);
-  static std::optional<Bone> HighestNonDoubleForPlayer(const GamePlayer& player);
+  static Option<Bone> HighestDoubleForPlayer(const GamePlayer& player);
+  static Option<Bone> HighestNonDoubleForPlayer(const GamePlayer& player);
 
   /// Takes over the other's position but keeps `matchUUID` and `IsAutoPlaying`. Follow it with `CalculateAll`.
   void FormatWithGameData(const GameData& otherGameData);

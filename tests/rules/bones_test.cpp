@@ -21,7 +21,7 @@ TEST(Bone, ADoubleJoinsAnythingOfItsSuitButADouble) {
   EXPECT_FALSE(Bone("33").MatchesHead(Head{3, Bone("33")}));
   EXPECT_TRUE(Bone("31").MatchesHead(Head{3, Bone("33")}));
   EXPECT_FALSE(Bone("51").MatchesHead(Head{3, Bone("53")}));
-  EXPECT_FALSE(Bone("51").MatchesHead(std::nullopt));
+  EXPECT_FALSE(Bone("51").MatchesHead(Nothing));
 }
 
 TEST(BoneSet, HoldsEachBoneOnceWithItsHigherHalfOnTop) {

@@ -46,7 +46,7 @@ void AIGame::MakeFirstPlay() {
 bool AIGame::AITryPlayAll() {
   auto play = _strategy->BestPlay();
   if (play) MakePlay(*play);
-  return play.has_value();
+  return play.IsSomething();
 }
 
 void AIGame::AIDrawAndTryPlay() {
@@ -56,9 +56,9 @@ void AIGame::AIDrawAndTryPlay() {
   if (!TryPlayOnAnySide()) EndTurnWithPlay(false);
 }
 
-std::optional<Bone> AIGame::AIDrawFromBoneyard() {
+Option<Bone> AIGame::AIDrawFromBoneyard() {
   int slot = GameData().Boneyard.IndexOfRandomBone();
-  if (slot < 0) return std::nullopt;
+  if (slot < 0) return Nothing;
   Bone bone = GameData().Boneyard[slot];
   PlayerDrawBoneFromBoneyard(GameData().BadGuy, bone, true);
   return bone;

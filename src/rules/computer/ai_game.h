@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <span>
 
 #include "core/records/ai_match.h"
+#include "platform/runtime/option.h"
 #include "rules/computer/ai_strategy.h"
 #include "rules/game.h"
 
@@ -28,7 +28,7 @@ class AIGame : public Game {
   void MakeFirstPlay();
   bool AITryPlayAll();
   void AIDrawAndTryPlay();
-  std::optional<Bone> AIDrawFromBoneyard();
+  Option<Bone> AIDrawFromBoneyard();
   bool AITryPlayBone(Bone bone);
   bool TryPlayOnAnySide();
   bool TryPlayOnFirstFitting(Bone bone, std::span<const BranchSide> sides);

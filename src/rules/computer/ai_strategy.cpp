@@ -39,15 +39,15 @@ void AIStrategy::CalculateAvailablePlaysForFirstMove() {
   }
 }
 
-std::optional<Play> AIStrategy::RandomPlay() const {
-  if (_availablePlays.empty()) return std::nullopt;
+Option<Play> AIStrategy::RandomPlay() const {
+  if (_availablePlays.empty()) return Nothing;
   if (_availablePlays.size() == 1) return _availablePlays.front();
   return _availablePlays[Random::Shared().Next(static_cast<int>(_availablePlays.size()))];
 }
 
-std::optional<Play> AIStrategy::HighestScoringAvailablePlay() const {
+Option<Play> AIStrategy::HighestScoringAvailablePlay() const {
   auto best = std::ranges::max_element(_availablePlays, {}, &Play::Score);
-  if (best == _availablePlays.end() || best->Score == 0) return std::nullopt;
+  if (best == _availablePlays.end() || best->Score == 0) return Nothing;
   return *best;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/option.h"
 #include "rules/play.h"
 
 namespace pelmar {
@@ -26,17 +26,17 @@ class AIStrategy {
   virtual std::string ToString() const { return "<AIStrategy>"; }
 
   /// Nothing when no bone fits a side that is open to the computer.
-  virtual std::optional<Play> BestPlay() = 0;
+  virtual Option<Play> BestPlay() = 0;
   /// The bone with which to open a round.
-  virtual std::optional<Play> BestFirstPlay() = 0;
+  virtual Option<Play> BestFirstPlay() = 0;
 
  protected:
   void CalculateAvailablePlays();
   void CalculateAvailablePlaysForFirstMove();
 
-  std::optional<Play> RandomPlay() const;
+  Option<Play> RandomPlay() const;
   /// Nothing when no play scores.
-  std::optional<Play> HighestScoringAvailablePlay() const;
+  Option<Play> HighestScoringAvailablePlay() const;
 
   Game& _game;
   std::vector<Play> _availablePlays;

@@ -30,12 +30,12 @@ std::string MinimaxAIStrategy::ToString() const {
                      _opponentSampleRate);
 }
 
-std::optional<Play> MinimaxAIStrategy::BestPlay() {
+Option<Play> MinimaxAIStrategy::BestPlay() {
   GameSnapshot snapshot = GetSnapshot();
   return GetBestPlay(snapshot, GetMoves(snapshot));
 }
 
-std::optional<Play> MinimaxAIStrategy::BestFirstPlay() {
+Option<Play> MinimaxAIStrategy::BestFirstPlay() {
   GameSnapshot snapshot = GetSnapshot();
   return GetBestPlay(snapshot, GetFirstMoves(snapshot));
 }
@@ -74,9 +74,9 @@ MinimaxAIStrategy::Moves MinimaxAIStrategy::GetMoves(const GameSnapshot& snapsho
   return moves;
 }
 
-std::optional<Play> MinimaxAIStrategy::GetBestPlay(const GameSnapshot& snapshot, Moves moves) {
+Option<Play> MinimaxAIStrategy::GetBestPlay(const GameSnapshot& snapshot, Moves moves) {
   const SnapshotMove* best = CalculateValues(moves, snapshot, 0);
-  if (best == nullptr) return std::nullopt;
+  if (best == nullptr) return Nothing;
 
   BranchSide side = SideOf(*best);
   if (side == BranchSide::None) {
@@ -89,12 +89,12 @@ std::optional<Play> MinimaxAIStrategy::GetBestPlay(const GameSnapshot& snapshot,
   return Play{best->Bone, side};
 }
 
-std::optional<Play> MinimaxAIStrategy::BestPlayOnAnOpenSide(const Moves& moves) const {
+Option<Play> MinimaxAIStrategy::BestPlayOnAnOpenSide(const Moves& moves) const {
   const SnapshotMove* best = nullptr;
   for (const SnapshotMove& move : moves) {
     if (SideOf(move) != BranchSide::None && (best == nullptr || move.Value > best->Value)) best = &move;
   }
-  if (best == nullptr) return std::nullopt;
+  if (best == nullptr) return Nothing;
   return Play{best->Bone, SideOf(*best)};
 }
 

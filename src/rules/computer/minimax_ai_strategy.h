@@ -18,8 +18,8 @@ class MinimaxAIStrategy : public AIStrategy {
 
   std::string ToString() const override;
 
-  std::optional<Play> BestPlay() override;
-  std::optional<Play> BestFirstPlay() override;
+  Option<Play> BestPlay() override;
+  Option<Play> BestFirstPlay() override;
 
   /// The live game as the player to move knows it.
   GameSnapshot GetSnapshot() const;
@@ -30,8 +30,8 @@ class MinimaxAIStrategy : public AIStrategy {
   const SnapshotMove* CalculateValues(Moves& moves, const GameSnapshot& snapshot, int depth);
 
  private:
-  std::optional<Play> GetBestPlay(const GameSnapshot& snapshot, Moves moves);
-  std::optional<Play> BestPlayOnAnOpenSide(const Moves& moves) const;
+  Option<Play> GetBestPlay(const GameSnapshot& snapshot, Moves moves);
+  Option<Play> BestPlayOnAnOpenSide(const Moves& moves) const;
   BranchSide SideOf(const SnapshotMove& move) const;
   std::string DescribeForLog(const SnapshotMove& move, BranchSide side) const;
 

@@ -11,12 +11,12 @@ class RandomAIStrategy : public AIStrategy {
 
   std::string ToString() const override { return "<RandomAIStrategy>"; }
 
-  std::optional<Play> BestPlay() override {
+  Option<Play> BestPlay() override {
     CalculateAvailablePlays();
     return RandomPlay();
   }
 
-  std::optional<Play> BestFirstPlay() override {
+  Option<Play> BestFirstPlay() override {
     CalculateAvailablePlaysForFirstMove();
     return RandomPlay();
   }

@@ -12,21 +12,21 @@ std::string RulesBasedAIStrategy::ToString() const {
   return fmt::format("<RulesBasedAIStrategy> RandomPlayChance: {0}", _randomPlayChance);
 }
 
-std::optional<Play> RulesBasedAIStrategy::BestPlay() {
+Option<Play> RulesBasedAIStrategy::BestPlay() {
   CalculateAvailablePlays();
   return Play();
 }
 
-std::optional<Play> RulesBasedAIStrategy::BestFirstPlay() {
+Option<Play> RulesBasedAIStrategy::BestFirstPlay() {
   CalculateAvailablePlaysForFirstMove();
   return Play();
 }
 
-std::optional<Play> RulesBasedAIStrategy::Play() {
+Option<Play> RulesBasedAIStrategy::Play() {
   return _random.NextDouble() < _randomPlayChance ? RandomPlay() : PlayBestPlay();
 }
 
-std::optional<Play> RulesBasedAIStrategy::PlayBestPlay() const {
+Option<Play> RulesBasedAIStrategy::PlayBestPlay() const {
   if (_game.IsFives()) {
     auto scoring = HighestScoringAvailablePlay();
     return scoring ? scoring : RandomPlay();
@@ -35,14 +35,14 @@ std::optional<Play> RulesBasedAIStrategy::PlayBestPlay() const {
   return heaviestDouble ? heaviestDouble : GetRidOfHeaviestBonePlay();
 }
 
-std::optional<Play> RulesBasedAIStrategy::GetRidOfHeaviestDoublePlay() const {
+Option<Play> RulesBasedAIStrategy::GetRidOfHeaviestDoublePlay() const {
   auto best = std::ranges::max_element(_availablePlays, {}, [](const auto& play) { return play.Bone.DoubleValue(); });
-  if (best == _availablePlays.end() || !best->Bone.IsDouble()) return std::nullopt;
+  if (best == _availablePlays.end() || !best->Bone.IsDouble()) return Nothing;
   return *best;
 }
 
-std::optional<Play> RulesBasedAIStrategy::GetRidOfHeaviestBonePlay() const {
-  if (_availablePlays.empty()) return std::nullopt;
+Option<Play> RulesBasedAIStrategy::GetRidOfHeaviestBonePlay() const {
+  if (_availablePlays.empty()) return Nothing;
   return std::ranges::max(_availablePlays, {}, [](const auto& play) { return play.Bone.ValueTotal(); });
 }
 

@@ -12,14 +12,14 @@ class RulesBasedAIStrategy : public AIStrategy {
 
   std::string ToString() const override;
 
-  std::optional<pelmar::Play> BestPlay() override;
-  std::optional<pelmar::Play> BestFirstPlay() override;
+  Option<pelmar::Play> BestPlay() override;
+  Option<pelmar::Play> BestFirstPlay() override;
 
  private:
-  std::optional<pelmar::Play> Play();
-  std::optional<pelmar::Play> PlayBestPlay() const;
-  std::optional<pelmar::Play> GetRidOfHeaviestDoublePlay() const;
-  std::optional<pelmar::Play> GetRidOfHeaviestBonePlay() const;
+  Option<pelmar::Play> Play();
+  Option<pelmar::Play> PlayBestPlay() const;
+  Option<pelmar::Play> GetRidOfHeaviestDoublePlay() const;
+  Option<pelmar::Play> GetRidOfHeaviestBonePlay() const;
 
   float _randomPlayChance;
   Random _random;

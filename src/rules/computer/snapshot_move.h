@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "platform/runtime/option.h"
 #include "rules/head.h"
 
 namespace pelmar {
@@ -11,7 +11,7 @@ namespace pelmar {
 struct SnapshotMove {
   pelmar::Bone Bone;
   /// The end that the bone joins; none for the first bone of a round.
-  std::optional<pelmar::Head> Head;
+  Option<pelmar::Head> Head;
   /// What the search makes of the move: positive is good for the computer.
   int Value = 0;
 

@@ -55,7 +55,7 @@ void AnimationQueue::OnUpdate() {
 
 void AnimationQueue::ReportStall() {
   if (!_lastAnimTriggerTime || GameTime() - *_lastAnimTriggerTime <= kStallTime) return;
-  _lastAnimTriggerTime.reset();
+  _lastAnimTriggerTime = Nothing;
   Remote::Log(*this, "Animation Timeout", fmt::format("current:{0} inQ:{1}", CurrentName(), WaitingNames(",")));
 }
 

@@ -2,13 +2,13 @@
 
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/event.h"
+#include "platform/runtime/option.h"
 #include "platform/ui/scene/component.h"
 #include "scene/animations/game_animation.h"
 
@@ -76,7 +76,7 @@ class AnimationQueue : public Component {
   /// Those that have ended are kept until the next update, since they end from within their own code.
   std::vector<std::unique_ptr<GameAnimation>> _retired;
   /// When the current animation started, on the game's clock, until its stall has been reported.
-  std::optional<TimeSpan> _lastAnimTriggerTime;
+  Option<TimeSpan> _lastAnimTriggerTime;
 };
 
 }  // namespace pelmar

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <utility>
 
+#include "platform/runtime/option.h"
 #include "rules/game_data.h"
 #include "scene/animations/game_animation.h"
 
@@ -12,16 +12,16 @@ namespace pelmar {
 class DataDependentGameAnimation : public GameAnimation {
  protected:
   /// Works out the heads and the board count, which the states in notifications lack.
-  explicit DataDependentGameAnimation(std::optional<GameData> gameData) : _gameData(std::move(gameData)) {
+  explicit DataDependentGameAnimation(Option<GameData> gameData) : _gameData(std::move(gameData)) {
     if (_gameData) _gameData->CalculateAll();
   }
 
-  bool HasData() const { return _gameData.has_value(); }
+  bool HasData() const { return _gameData.IsSomething(); }
   /// Fails when there is none.
-  const GameData& Data() const { return _gameData.value(); }
+  const GameData& Data() const { return *_gameData; }
 
  private:
-  std::optional<GameData> _gameData;
+  Option<GameData> _gameData;
 };
 
 }  // namespace pelmar

@@ -9,7 +9,7 @@ class ResetHUDAnimation : public DataDependentGameAnimation {
  public:
   enum class LayoutFlags { None = 0, Player = 1, BoardCount = 2, BoneyardCount = 4, All = 7 };
 
-  ResetHUDAnimation(std::optional<GameData> gameData, LayoutFlags flags)
+  ResetHUDAnimation(Option<GameData> gameData, LayoutFlags flags)
       : DataDependentGameAnimation(std::move(gameData)), _layoutFlags(flags) {}
 
  protected:

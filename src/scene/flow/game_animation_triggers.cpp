@@ -1,6 +1,5 @@
 #include "scene/flow/game_animation_triggers.h"
 
-#include <optional>
 #include <utility>
 
 #include "core/remote.h"
@@ -92,7 +91,7 @@ void GameAnimationTriggers::ListenToTheTable() {
   On(Type::ClearGame, [this] {
     _animationQueue.CancelAll();
     _animationQueue.Add<ClearGameAnimation>();
-    _animationQueue.Add<ResetHUDAnimation>(std::nullopt, Figures::All);
+    _animationQueue.Add<ResetHUDAnimation>(Nothing, Figures::All);
   });
 }
 

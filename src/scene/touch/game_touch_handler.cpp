@@ -80,7 +80,7 @@ bool GameTouchHandler::IsTouchRefused() const {
 void GameTouchHandler::DisableTouch() {
   MakeOnlyTouchable(nullptr);
   if (_drag) GiveBack(*_drag);
-  _drag.reset();
+  _drag = Nothing;
 }
 
 void GameTouchHandler::RestoreTouch() {
@@ -107,7 +107,7 @@ void GameTouchHandler::OnStartDrag(Draggable& draggable) {
 }
 
 bool GameTouchHandler::PickUp(BoneView& view) {
-  _drag.reset();
+  _drag = Nothing;
   AudioHaptics::Play(AudioHapticKey::BoneLift);
   const GameData& data = _game.GameData();
   const bool isFromBoneyard = data.Boneyard.Contains(BoneOf(view));
@@ -144,7 +144,7 @@ void GameTouchHandler::MarkTarget(BranchSide side) {
 
 void GameTouchHandler::OnStopDrag(Draggable& draggable) {
   if (IsTouchRefused() || !_drag || !IsDragged(draggable, "StoppedDrag")) return;
-  const BoneDrag drag = *std::exchange(_drag, std::nullopt);
+  const BoneDrag drag = *std::exchange(_drag, Nothing);
   if (draggable.WasLost()) {
     GiveBack(drag);
   } else if (drag.IsFromBoneyard()) {

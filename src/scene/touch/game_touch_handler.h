@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/instance_tracker.h"
 #include "core/notification.h"
 #include "core/optional_app_state_log.h"
+#include "platform/runtime/option.h"
 #include "platform/runtime/subscription.h"
 #include "platform/ui/animation/playback.h"
 #include "scene/touch/bone_drag.h"
@@ -73,7 +73,7 @@ class GameTouchHandler {
   /// A publish is due, is pending or has failed.
   bool _isPublishing = false;
   bool _hasLoggedTouch = false;
-  std::optional<BoneDrag> _drag;
+  Option<BoneDrag> _drag;
   Playback _drawnBoneTween;
   Subscriptions _disposables;
 };

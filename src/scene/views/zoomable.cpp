@@ -36,7 +36,7 @@ void Zoomable::OnTap(const PointerEvent&) {
   const TimeSpan now = FrameLoop::Current().Now(Clock::Game);
   const auto previous = std::exchange(_previousClickTime, now);
   if (!previous || now - *previous >= kDoubleTapTime) return;
-  _previousClickTime.reset();
+  _previousClickTime = Nothing;
   AnimateZoom(Scale() == _maxScale ? _minScale : _maxScale, true);
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 
+#include "platform/runtime/option.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/animation/playback.h"
 #include "platform/ui/input/touch_area.h"
@@ -37,7 +37,7 @@ class Zoomable : public TouchArea {
   SceneObject& _content;
   float _minScale = DefaultMaxBoardZoom;
   float _maxScale = DefaultMaxBoardZoom;
-  std::optional<TimeSpan> _previousClickTime;
+  Option<TimeSpan> _previousClickTime;
   Playback _zooming;
 };
 

@@ -101,7 +101,7 @@ TEST_F(HeadsUpDisplay, ARefreshTouchesOnlyWhatItsFlagsName) {
   EXPECT_EQ(Scores() + " " + stage.Read("boneyard-count"), "0:0 2");
   RunAtOnce(ResetHUDAnimation(data, Flags::Player));
   EXPECT_EQ(Scores(), "45:30");
-  RunAtOnce(ResetHUDAnimation(std::nullopt, Flags::All));
+  RunAtOnce(ResetHUDAnimation(Nothing, Flags::All));
   EXPECT_EQ(Scores() + " " + stage.Read("boneyard-count"), "0:0 0");
 }
 

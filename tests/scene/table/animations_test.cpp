@@ -186,7 +186,7 @@ class AtAnyFrame : public BareTable, public testing::WithParamInterface<Scene> {
   void ClearGame() {
     Queue().CancelAll();
     Queue().Add<ClearGameAnimation>();
-    Play<ResetHUDAnimation>(std::nullopt, ResetHUDAnimation::LayoutFlags::All);
+    Play<ResetHUDAnimation>(Nothing, ResetHUDAnimation::LayoutFlags::All);
     // Long enough for whatever was left running to show itself.
     for (int frame = 0; frame < 8; ++frame) stage.Loop().Step(250ms);
   }

@@ -49,14 +49,14 @@ void AnimatorLayer::Rest() {
   StateClip().JumpToEnd();
 }
 
-std::optional<std::size_t> AnimatorLayer::FittingState() const {
+Option<std::size_t> AnimatorLayer::FittingState() const {
   const auto holds = [this](const AnimatorCondition& test) {
     return _animator.GetInteger(test.Parameter) == test.Value;
   };
   for (std::size_t index = 0; index < _states.size(); ++index) {
     if (std::ranges::all_of(_states[index].Conditions, holds)) return index;
   }
-  return std::nullopt;
+  return Nothing;
 }
 
 void AnimatorLayer::Play(const Tween& clip, std::string_view trigger) {

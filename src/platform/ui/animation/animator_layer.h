@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/option.h"
 #include "platform/ui/animation/tween.h"
 
 namespace pelmar {
@@ -46,7 +46,7 @@ class AnimatorLayer {
   void Fire(std::string_view trigger);
   void Withdraw(std::string_view trigger);
   void Rest();
-  std::optional<std::size_t> FittingState() const;
+  Option<std::size_t> FittingState() const;
   const Tween& StateClip() const { return _state ? _states[*_state].Clip : _otherwise; }
   void Play(const Tween& clip, std::string_view trigger = {});
 
@@ -54,7 +54,7 @@ class AnimatorLayer {
   std::vector<State> _states;
   Tween _otherwise;
   std::map<std::string, Tween, std::less<>> _triggered;
-  std::optional<std::size_t> _state;
+  Option<std::size_t> _state;
   Playback _playback;
   std::string _waitingTrigger;  ///< Fired, and its clip has not begun.
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "platform/runtime/option.h"
 #include "platform/ui/drawing/color.h"
 #include "platform/ui/drawing/geometry.h"
 #include "platform/ui/drawing/sprite.h"
@@ -53,10 +53,10 @@ using Shape = std::variant<SpriteShape, BoxShape, GradientShape, TextShape>;
 /// One thing to draw, and where.
 struct DrawItem {
   Shape What;
-  Rect Bounds;               ///< In the item's own frame, as are the shape's lengths.
-  Transform2D ToCanvas;      ///< May move, turn, scale and mirror; a shear is not drawn.
-  float Alpha = 1;           ///< Multiplies the opacity of the shape's colours.
-  std::optional<Rect> Clip;  ///< On the canvas.
+  Rect Bounds;           ///< In the item's own frame, as are the shape's lengths.
+  Transform2D ToCanvas;  ///< May move, turn, scale and mirror; a shear is not drawn.
+  float Alpha = 1;       ///< Multiplies the opacity of the shape's colours.
+  Option<Rect> Clip;     ///< On the canvas.
 
   bool operator==(const DrawItem&) const = default;
 };

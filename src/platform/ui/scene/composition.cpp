@@ -59,7 +59,7 @@ Appearance Composition::AppearanceOf(SceneObject& object, const Appearance& pare
 }
 
 void Composition::Draw(Shape shape, const Appearance& appearance) {
-  const auto clip = Covers(appearance.Clip, _window) ? std::nullopt : std::optional(appearance.Clip);
+  const auto clip = Covers(appearance.Clip, _window) ? Nothing : Something(appearance.Clip);
   _itemOrder.push_back({appearance.Order, _items.size()});
   _items.push_back({std::move(shape), appearance.Bounds, appearance.ToCanvas, appearance.Alpha, clip});
 }

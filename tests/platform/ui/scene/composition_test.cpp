@@ -83,7 +83,7 @@ TEST_F(CompositionTest, TheCanvasScalesWithTheWindowAndIsCentredBeyondItsRatios)
     EXPECT_THAT(scene.Size(), IsNear(size.x, size.y));
     EXPECT_THAT(Inspection::WindowBox(stage, scene).Min(), IsNear(box.X, box.Y));
     EXPECT_THAT(Inspection::WindowBox(stage, scene).Size(), IsNear(box.Width, box.Height));
-    EXPECT_EQ(Items().at(0).Clip.has_value(), box.Size() != window);
+    EXPECT_EQ(Items().at(0).Clip.IsSomething(), box.Size() != window);
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(CompositionTest, AClipHoldsOnlyWithinItsLayer) {
   EXPECT_EQ(stage.Read("bone"), "(hidden)");
 
   bone.SetLayer("Dragged");
-  EXPECT_EQ(Items().at(0).Clip, std::nullopt);
+  EXPECT_EQ(Items().at(0).Clip, Nothing);
   EXPECT_TRUE(stage.CanTap("bone"));
 }
 
