@@ -1,30 +1,22 @@
 #include "hosted/app_lifetime_scope.h"
 
+#include "core/app_state_logger.h"
 #include "core/host/flutter_tm_bridge.h"
 #include "core/host/topic_message_bus.h"
-#include "core/host/topic_message_serializer.h"
 #include "core/lifecycle_listener.h"
-#include "core/scene_loader.h"
 #include "hosted/platform_client_listener.h"
 #include "match/actions/game_ui_repository.h"
-#include "match/blocs/bloc_watch.h"
-#include "match/blocs/game_turn_bloc.h"
-#include "match/blocs/match_bloc.h"
-#include "match/blocs/match_loader_bloc.h"
 #include "match/blocs/publish_status_bloc.h"
 #include "match/loading/frame_rate.h"
 #include "match/loading/match_load_messenger.h"
-#include "match/match_updater.h"
 #include "match/publishing/publish_status_match_repository_wrapper.h"
 #include "match/repository/match_repository.h"
 #include "match/repository/network_activity_match_repository_wrapper.h"
 #include "match/repository/server_time_match_repository_wrapper.h"
 #include "platform/device/devices.h"
+#include "scene/shared_services.h"
 #include "services/migration/legacy_migration.h"
 #include "services/pacing/stat_tracker.h"
-#include "services/reports/api_orvik_request.h"
-#include "services/settings/game_settings.h"
-#include "services/settings/game_settings_cacher.h"
 #include "services/settings/game_settings_messenger.h"
 
 namespace pelmar {
@@ -42,23 +34,10 @@ std::unique_ptr<IMatchRepository> MakeMatchRepository(Container& from) {
 
 void RegisterMatchFlow(ContainerBuilder& builder) {
   builder.RegisterFactory<IMatchRepository>(Single, MakeMatchRepository);
-  builder.Register<GameTurnBloc>(Single);
   builder.Register<GameUIRepository>(Single);
-  builder.Register<MatchBloc>(Single);
-  builder.Register<MatchLoaderBloc>(Single);
-  builder.Register<MatchUpdater>(Single);
   builder.Register<NetworkActivity>(Single);
-  builder.Register<PublishStatusBloc>(Single);
   // Not one for each scope: the blitz clock must read the very estimate that the repository calibrates.
   builder.Register<ServerTime>(Single);
-}
-
-void RegisterAppServices(ContainerBuilder& builder) {
-  builder.Register<ApiOrvikRequest>(Single);
-  builder.Register<WatchingAppStateLogger>(Single).As<AppStateLogger>().As<IAppStateLogger>();
-  builder.Register<GameSettings>(Single);
-  builder.Register<GameSettingsCacher>(Single);
-  builder.Register<SceneLoader>(Single);
 }
 
 void RegisterEntryPoints(ContainerBuilder& builder) {
@@ -77,7 +56,7 @@ void AppLifetimeScope::RegisterServices(ContainerBuilder& builder) {
   _devices.RegisterNetworkIn(builder);
   RegisterHostLink(builder);
   RegisterMatchFlow(builder);
-  RegisterAppServices(builder);
+  RegisterSharedAppServices(builder);
   RegisterEntryPoints(builder);
 }
 
@@ -87,7 +66,6 @@ void AppLifetimeScope::RegisterHostLink(ContainerBuilder& builder) {
   builder.RegisterInstance(_clientInfo);
   builder.RegisterInstance(_localUser);
   builder.Register<TopicMessageBus>(Single).As<ITopicMessageBus>();
-  builder.Register<TopicMessageSerializer>(Single);
 }
 
 }  // namespace pelmar

@@ -2,15 +2,12 @@
 
 #include "match/actions/match_actions.h"
 #include "match/blocs/turn_timer_bloc.h"
-#include "match/current_match.h"
 #include "match/publishing/blitz_timer_resetter.h"
 #include "match/publishing/game_turn_publisher.h"
-#include "match/publishing/match_publisher.h"
 #include "match/receiving/match_receiver.h"
 #include "match/receiving/quit_or_expired_handler.h"
 #include "scene/animations/animation_queue.h"
 #include "scene/flow/game_animation_triggers.h"
-#include "scene/flow/game_controller_factory.h"
 #include "scene/flow/game_setup.h"
 #include "scene/hud/emotes/emotes_picker.h"
 #include "scene/hud/game_nav_bar.h"
@@ -19,7 +16,7 @@
 #include "scene/hud/hosted/game_menu.h"
 #include "scene/hud/hosted/waiting_for_opponent_view.h"
 #include "scene/hud/player_ui_manager.h"
-#include "scene/touch/game_touch_handler_factory.h"
+#include "scene/shared_services.h"
 #include "scene/trackers/match_end_acknowledger.h"
 #include "scene/trackers/turn_complete_tracker.h"
 #include "scene/trackers/waiting_for_opponent_tracker.h"
@@ -31,7 +28,6 @@
 #include "services/avatars/avatar_service.h"
 #include "services/chat/chat_bloc.h"
 #include "services/chat/chat_repository.h"
-#include "services/pacing/interstitial_tracker.h"
 
 namespace pelmar {
 namespace {
@@ -43,12 +39,7 @@ void RegisterServices(ContainerBuilder& builder) {
   builder.Register<AvatarService>(Scoped).As<IAvatarService>();
   builder.Register<ChatBloc>(Scoped);
   builder.Register<ChatRepository>(Scoped);
-  builder.Register<CurrentMatch>(Scoped);
-  builder.Register<GameControllerFactory>(Scoped);
-  builder.Register<GameTouchHandlerFactory>(Scoped);
-  builder.Register<InterstitialTracker>(Scoped);
   builder.Register<MatchActions>(Scoped).As<IMatchActions>();
-  builder.Register<MatchPublisher>(Scoped);
   builder.Register<TurnTimerBloc>(Scoped);
   builder.Register<MultiplayerAnalytics>(Scoped).As<IAnalytics>();
 }
@@ -68,6 +59,7 @@ void RegisterEntryPoints(ContainerBuilder& builder) {
 }  // namespace
 
 void GameLifetimeScope::Configure(ContainerBuilder& builder) {
+  RegisterSharedGameServices(builder);
   RegisterServices(builder);
   RegisterComponents(builder);
   RegisterEntryPoints(builder);

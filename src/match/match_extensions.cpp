@@ -43,6 +43,11 @@ bool IsPlayersTurn(const Match& match) {
   return !IsMatchOver(match) && (multiplayer == nullptr || multiplayer->IsLocalPlayersTurn());
 }
 
+bool IsOpponentToMove(const Match& match) {
+  const auto* multiplayer = AsMultiplayer(match);
+  return multiplayer && multiplayer->Turn == MultiplayerMatch::WhoseTurn::Opponent;
+}
+
 bool DidPlayerWin(const Match& match) {
   const auto* multiplayer = AsMultiplayer(match);
   if (multiplayer != nullptr) return PlayerInMatchStatusExt::IsWin(multiplayer->LocalPlayer.Status);
@@ -92,6 +97,8 @@ bool IsType(const OptionalMatch& match, MatchType type) { return match && IsType
 bool IsMatchOver(const OptionalMatch& match) { return MatchSwitch(match, false, IsMatchOver); }
 
 bool IsPlayersTurn(const OptionalMatch& match) { return MatchSwitch(match, false, IsPlayersTurn); }
+
+bool IsOpponentToMove(const OptionalMatch& match) { return MatchSwitch(match, false, IsOpponentToMove); }
 
 bool DidPlayerWin(const OptionalMatch& match) { return MatchSwitch(match, false, DidPlayerWin); }
 

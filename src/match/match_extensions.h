@@ -65,6 +65,10 @@ bool IsMatchOver(const OptionalMatch& match);
 bool IsPlayersTurn(const Match& match);
 bool IsPlayersTurn(const OptionalMatch& match);
 
+/// Only an opponent on another device is ever waited for.
+bool IsOpponentToMove(const Match& match);
+bool IsOpponentToMove(const OptionalMatch& match);
+
 bool DidPlayerWin(const Match& match);
 bool DidPlayerWin(const OptionalMatch& match);
 

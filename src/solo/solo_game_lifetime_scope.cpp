@@ -1,19 +1,15 @@
 #include "solo/solo_game_lifetime_scope.h"
 
-#include "match/current_match.h"
 #include "match/publishing/game_turn_publisher.h"
-#include "match/publishing/match_publisher.h"
 #include "scene/animations/animation_queue.h"
 #include "scene/flow/game_animation_triggers.h"
-#include "scene/flow/game_controller_factory.h"
 #include "scene/flow/game_setup.h"
 #include "scene/hud/game_nav_bar.h"
 #include "scene/hud/game_over_modal.h"
 #include "scene/hud/player_ui_manager.h"
-#include "scene/touch/game_touch_handler_factory.h"
+#include "scene/shared_services.h"
 #include "scene/views/game_view_refs.h"
 #include "services/analytics/solo_analytics.h"
-#include "services/pacing/interstitial_tracker.h"
 #include "solo/menus/continue_game_modal.h"
 #include "solo/menus/solo_game_options_menu.h"
 #include "solo/menus/solo_main_menu.h"
@@ -26,6 +22,7 @@
 namespace pelmar {
 
 void SoloGameLifetimeScope::Configure(ContainerBuilder& builder) {
+  RegisterSharedGameServices(builder);
   RegisterServices(builder);
   RegisterComponents(builder);
   builder.RegisterInstance(_avatarReferences);
@@ -34,12 +31,7 @@ void SoloGameLifetimeScope::Configure(ContainerBuilder& builder) {
 void SoloGameLifetimeScope::RegisterServices(ContainerBuilder& builder) {
   using enum Lifetime;
   builder.Register<SoloAvatarService>(Scoped).As<IAvatarService>();
-  builder.Register<CurrentMatch>(Scoped);
-  builder.Register<GameControllerFactory>(Scoped);
-  builder.Register<GameTouchHandlerFactory>(Scoped);
-  builder.Register<InterstitialTracker>(Scoped);
   builder.Register<SoloMatchActions>(Scoped).As<IMatchActions>();
-  builder.Register<MatchPublisher>(Scoped);
   builder.Register<SoloGameManager>(Scoped);
   builder.RegisterEntryPoint<GameAnimationTriggers>(Scoped);
   builder.RegisterEntryPoint<GameTurnPublisher>(Scoped);

@@ -11,6 +11,7 @@
 #include "platform/device/sound/audio.h"
 #include "platform/device/storage/preferences_file.h"
 #include "services/settings/game_settings.h"
+#include "support/recording_motor.h"
 #include "support/test_stage.h"
 
 namespace pelmar {
@@ -31,13 +32,6 @@ struct PassiveHost : ITopicMessageBridge {
 
   std::vector<TopicMessage> Received;
   std::vector<CompletionSource<TopicMessage>> Replies;
-};
-
-struct CountingMotor : IHapticMotor {
-  HapticCapabilities Open() override { return {.MeetsAdvancedRequirements = true}; }
-  void Vibrate(const HapticClip&) override { ++Vibrations; }
-
-  int Vibrations = 0;
 };
 
 inline MatchPtr CasualAgainst(const std::string& opponent, const std::string& uuid = "m1", bool isMuted = false) {
@@ -67,7 +61,7 @@ class ServicesFixture : public testing::Test {
 
   PreferencesFile preferences;
   Audio audio;
-  CountingMotor motor;
+  RecordingMotor motor;
   Haptics haptics{&motor};
   TestStage stage;
   GameSettings settings;

@@ -39,7 +39,7 @@ TEST_F(Sounds, EveryKeyAndEveryMenuSoundHasASoundOfItsOwn) {
     AudioHaptics::PlayAudio(name);
   stage.Advance(250ms);
   EXPECT_EQ(std::set(sounds.begin(), sounds.end()).size(), 50);
-  EXPECT_EQ(motor.Vibrations, 40);
+  EXPECT_THAT(motor.Felt, testing::SizeIs(40));
   EXPECT_THAT(stage.TakeErrors(), IsEmpty());
 }
 
@@ -49,20 +49,20 @@ TEST_F(Sounds, OnlyLiftingABoneIsFeltAtOnceAndAPauseHoldsTheRestBack) {
   stage.Advance(150ms);
   stage.Loop().SetTimeScale(0);
   stage.Advance(1s);
-  EXPECT_EQ(motor.Vibrations, 1);
+  EXPECT_THAT(motor.Felt, testing::SizeIs(1));
   stage.Loop().SetTimeScale(1);
   stage.Advance(100ms);
-  EXPECT_EQ(motor.Vibrations, 2);
+  EXPECT_THAT(motor.Felt, testing::SizeIs(2));
 }
 
 TEST_F(Sounds, TheSettingInForceAfterTheDelayDecidesWhatIsFelt) {
   using enum HapticsFrequency;
   for (auto [setting, felt] : {std::pair{Never, 0}, {TurnOnly, 1}, {Default, 2}, {Verbose, 3}}) {
-    motor.Vibrations = 0;
+    motor.Felt.clear();
     for (auto key : {YourTurn, BoneToBoard, Shimmer}) AudioHaptics::Play(key);
     AudioHaptics::SetHapticsFrequency(setting);
     stage.Advance(250ms);
-    EXPECT_EQ(motor.Vibrations, felt);
+    EXPECT_THAT(motor.Felt, testing::SizeIs(felt));
   }
   EXPECT_EQ(sounds.size(), 12);
 }

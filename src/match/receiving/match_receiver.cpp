@@ -22,11 +22,6 @@ TimeSpan PollingInterval(MatchType matchType, bool fastPolling) {
   throw InvalidOperationError("Polling in non-multiplayer match");
 }
 
-bool IsWaitingForOpponent(const Match& match) {
-  const auto* multiplayer = MatchExtensions::AsMultiplayer(match);
-  return multiplayer && multiplayer->Turn == MultiplayerMatch::WhoseTurn::Opponent;
-}
-
 }  // namespace
 
 MatchReceiver::MatchReceiver(IMatchRepository& matchRepository, MatchBloc& matchBloc, TurnTimerBloc& turnTimerBloc,
@@ -72,8 +67,8 @@ void MatchReceiver::UpdateMatch(const TopicMessageMultiplayerMatch& form) {
 
 void MatchReceiver::OnMatchBlocStateChanges(const MatchBloc::State& state) {
   const auto* active = As<MatchBloc::ActiveMatch>(state);
-  if (active && IsWaitingForOpponent(*active->Match)) return StartPolling(active->Match->Type(), false);
-  StopPolling();
+  if (!active || !MatchExtensions::IsOpponentToMove(*active->Match)) return StopPolling();
+  StartPolling(active->Match->Type(), false);
 }
 
 void MatchReceiver::OnTurnTimerBlocStateChanges(const TurnTimerBloc::State& state) {

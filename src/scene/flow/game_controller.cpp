@@ -48,11 +48,6 @@ constexpr std::array kRecordedSteps{
 
 void Post(NotificationType type) { NotificationCenter::Instance().PostNotification(type); }
 
-bool IsOpponentToMove(const Option<MatchPtr>& match) {
-  auto multiplayer = MatchExtensions::WhereMultiplayer(match);
-  return multiplayer && (*multiplayer)->Turn == MultiplayerMatch::WhoseTurn::Opponent;
-}
-
 }  // namespace
 
 GameController::GameController(Game& game, GameTurnBloc& gameTurnBloc, CurrentMatch& currentMatch,
@@ -120,7 +115,7 @@ void GameController::OnEmptyTurn() {
   // Every poll brings the empty turn again until the opponent has dealt.
   if (!_hasShownFirstTurn && MatchExtensions::IsType(match, MatchType::Blitz)) Post(Type::BlitzIntroShouldShow);
 
-  if (IsOpponentToMove(match)) {
+  if (MatchExtensions::IsOpponentToMove(match)) {
     _asl.Log("GC: NewGame, Not Dealing, Opponent");
   } else {
     _asl.Log("GC: NewGame, Dealing");

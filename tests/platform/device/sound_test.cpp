@@ -8,6 +8,7 @@
 #include "platform/device/sound/sdl_speaker.h"
 #include "platform/device/storage/files.h"
 #include "support/other_threads.h"
+#include "support/recording_motor.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_time.h"
 
@@ -25,14 +26,6 @@ struct FakeSpeaker : ISpeaker {
 
   float Volume = 1;
   std::vector<float> HeardAt;
-};
-
-struct FakeMotor : IHapticMotor {
-  HapticCapabilities Open() override { return {.MeetsAdvancedRequirements = PlaysClips}; }
-  void Vibrate(const HapticClip& clip) override { Felt.push_back(clip); }
-
-  bool PlaysClips = true;
-  std::vector<HapticClip> Felt;
 };
 
 TEST(Synthesiser, ANoteHasItsPitchAndAPileOfNotesNeverClips) {
@@ -77,7 +70,7 @@ TEST(SdlSpeaker, OpensTheDeviceOnlyForASoundAndGoesOnWithoutOne) {
 }
 
 TEST(Haptics, ScalesAClipAndFallsBackOnAPlainMotor) {
-  FakeMotor motor;
+  RecordingMotor motor;
   Haptics haptics(&motor);
   haptics.SetFallbackPreset(HapticPreset::HeavyImpact);
   haptics.SetOutputLevel(0.25f);

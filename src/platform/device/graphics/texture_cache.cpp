@@ -18,7 +18,7 @@ constexpr Pixel kWhite{255, 255, 255, 255};
 /// What a texture costs beside its pixels, so that many tiny ones also reach the budget.
 constexpr std::size_t kOverheadBytes = 1024;
 
-std::size_t BytesOf(const Texture& texture) {
+std::size_t MemoryOf(const Texture& texture) {
   return kOverheadBytes + sizeof(Pixel) * texture.Size.Width * texture.Size.Height;
 }
 
@@ -90,7 +90,7 @@ std::shared_ptr<const Texture> TextureCache::Get(const Recipe& recipe) {
   auto entry = _entries.find(recipe);
   if (entry == _entries.end()) {
     auto made = std::make_shared<const Texture>(std::visit([this](const auto& kind) { return Make(kind); }, recipe));
-    _bytes += BytesOf(*made);
+    _bytes += MemoryOf(*made);
     entry = _entries.emplace(recipe, Entry{std::move(made)}).first;
   }
   entry->second.LastUsed = _frame;
@@ -116,7 +116,7 @@ void TextureCache::DropOlderHalf() {
   std::ranges::nth_element(unused, median);
   std::erase_if(_entries, [&](const auto& item) {
     if (item.second.LastUsed > *median) return false;
-    _bytes -= BytesOf(*item.second.Made);
+    _bytes -= MemoryOf(*item.second.Made);
     return true;
   });
 }

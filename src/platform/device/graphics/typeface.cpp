@@ -51,10 +51,6 @@ class Ink {
   Picture _picture;
 };
 
-float ShareOfSlack(HorizontalAlign align) {
-  return align == HorizontalAlign::Left ? 0 : align == HorizontalAlign::Center ? 0.5f : 1;
-}
-
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
 /// A font file, opened when it is first used.
@@ -142,7 +138,7 @@ Picture Typeface::Rasterize(const TextLayout& layout, float scale) {
   Ink ink(std::min(Round(block.x + 2 * margin.x), kLongestSide), std::min(Round(block.y + 2 * margin.y), kLongestSide));
   float baseline = (style.LineHeight() + style.Size * kCapitalHeight) / 2 * scale;
   for (const auto& line : layout.Lines) {
-    const Vec2 pen = margin + Vec2{(block.x - line.Width * scale) * ShareOfSlack(style.Align), baseline};
+    const Vec2 pen = margin + Vec2{(block.x - line.Width * scale) * ShareOnTheLeft(style.Align), baseline};
     if (pen.y < kLongestSide)
       FontFor(line.Text).Write(ink, line.Text, pen, style.Size * scale, style.LetterSpacing * scale);
     baseline += style.LineHeight() * scale;

@@ -14,11 +14,6 @@ constexpr float kCaretWidth = 4;
 
 bool IsControlCharacter(char32_t letter) { return letter < U' ' || letter == U'\x7F'; }
 
-/// The share of the spare width that lies left of the text.
-float ShareOnTheLeft(HorizontalAlign align) {
-  return align == HorizontalAlign::Left ? 0 : align == HorizontalAlign::Center ? 0.5f : 1;
-}
-
 }  // namespace
 
 const std::string& TextInput::Text() const { return _label.Text(); }

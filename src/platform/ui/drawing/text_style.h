@@ -2,8 +2,14 @@
 
 namespace pelmar {
 
+/// Where a text sits in a box that is larger than it.
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
+
+/// The share of the spare width that lies left of the text.
+constexpr float ShareOnTheLeft(HorizontalAlign align) {
+  return align == HorizontalAlign::Left ? 0 : align == HorizontalAlign::Center ? 0.5f : 1;
+}
 
 /// What becomes of a line that is wider than its box.
 enum class TextOverflow {

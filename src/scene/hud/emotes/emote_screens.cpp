@@ -107,7 +107,7 @@ Button& SwitchFace(SceneObject& card, std::string name, const std::string& icon)
 }
 
 /// A round button in a lower corner of the board.
-Button& CornerButton(SceneObject& parent, std::string name, Vec2 corner) {
+Button& RoundCornerButton(SceneObject& parent, std::string name, Vec2 corner) {
   const Vec2 position = kCornerButtonPosition * Vec2(corner == Anchor::kBottomLeft ? 1 : -1, 1);
   auto& button = RoundButton(parent, name, name, Place::At(corner, position, kIconPlace.Size));
   button.Object().Add<SortingGroup>(SortingLayer::kOpponentsHand);
@@ -137,14 +137,14 @@ EmotesPicker& BuildEmotesPicker(SceneObject& scene, SceneObject& match, JuiceBox
 }
 
 EmotesPickerButton& BuildEmotesButton(SceneObject& parent, EmotesPicker& picker) {
-  auto& button = CornerButton(parent, "emotes", Anchor::kBottomRight);
+  auto& button = RoundCornerButton(parent, "emotes", Anchor::kBottomRight);
   auto& animator = button.Object().Add<Animator>();
   PopWith(animator, EmotesPickerButton::ShowAnimKey, button.Object());
   return InjectFromScene(button.Object().Add<EmotesPickerButton>(button, animator, picker));
 }
 
 ChatButton& BuildChatButton(SceneObject& parent) {
-  auto& button = CornerButton(parent, "chat", Anchor::kBottomLeft);
+  auto& button = RoundCornerButton(parent, "chat", Anchor::kBottomLeft);
   auto& object = button.Object();
   auto& animator = object.Add<Animator>();
   auto& chat = object.Add<ChatButton>(button, animator, BuildNumberedBadge(object, "chat-badge"));
