@@ -9,6 +9,7 @@
 
 namespace pelmar {
 
+/// How often an operation is tried, and how long to wait between the attempts.
 struct RetryOptions {
   /// One attempt is always made.
   int MaxAttempts = 1;

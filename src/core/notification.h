@@ -5,6 +5,7 @@
 
 namespace pelmar {
 
+/// What has happened. The "good guy" is the player at this device, and the "bad guy" the opponent.
 enum class NotificationType {
   None,
   ZoomableObjectStartedZoom,

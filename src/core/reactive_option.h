@@ -7,6 +7,7 @@
 
 namespace pelmar {
 
+/// An optional value that can be read and watched.
 template <class T>
 class IReactiveOption {
  public:

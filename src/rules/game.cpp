@@ -92,7 +92,7 @@ void Game::PlayOnBranchSide(Bone bone, BranchSide branchSide) {
   if (!_data.Board.AddBoneToBranchSide(bone, branchSide)) return;
   hand.Remove(bone);
   PostStep(_data.IsGoodGuysTurn ? Type::GoodGuyPlayedBone : Type::BadGuyPlayedBone);
-  EndTurnWithPlay(true);
+  EndTurnWithPlay(/*played=*/true);
 }
 
 void Game::EndTurnWithPlay(bool played) {
@@ -161,7 +161,7 @@ void Game::GoodGuyDrew(bool flip) {
   PostStep(flip ? Type::GoodGuyDrewFromBoneyard : Type::GoodGuyDrewFromBoneyardDontFlip);
   if (_data.Boneyard.Count() > 0) return ScrambleBoneyard();
   PostNotification(Type::BoneyardShouldHide);
-  if (!PlayerCanPlay(_data.GoodGuy)) EndTurnWithPlay(false);
+  if (!PlayerCanPlay(_data.GoodGuy)) EndTurnWithPlay(/*played=*/false);
 }
 
 void Game::ScrambleBoneyard() {

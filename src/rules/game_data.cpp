@@ -58,9 +58,13 @@ Bone GameData::HighestBoneForPlayer(const GamePlayer& player) {
   return HighestNonDoubleForPlayer(player).GetOrElse(Bone::EmptySpinner);
 }
 
-Option<Bone> GameData::HighestDoubleForPlayer(const GamePlayer& player) { return Heaviest(player.Bones, true); }
+Option<Bone> GameData::HighestDoubleForPlayer(const GamePlayer& player) {
+  return Heaviest(player.Bones, /*amongDoubles=*/true);
+}
 
-Option<Bone> GameData::HighestNonDoubleForPlayer(const GamePlayer& player) { return Heaviest(player.Bones, false); }
+Option<Bone> GameData::HighestNonDoubleForPlayer(const GamePlayer& player) {
+  return Heaviest(player.Bones, /*amongDoubles=*/false);
+}
 
 void GameData::FormatWithGameData(const GameData& otherGameData) {
   GameData taken = otherGameData;

@@ -1,9 +1,10 @@
 #pragma once
 
+/// \file
+/// Notifications that carry a game state. The notification centre itself knows nothing of games.
+
 #include "core/notification_center.h"
 #include "rules/game_data.h"
-
-// Notifications that carry a game state. The notification centre itself knows nothing of games.
 
 namespace pelmar {
 

@@ -6,7 +6,7 @@ namespace pelmar::GameTurnExtensions {
 namespace {
 
 const GameTurn& OrNoEvents(const Option<GameTurn>& turn) {
-  static const GameTurn kNoEvents(false, {});
+  static const GameTurn kNoEvents(/*isTurnOpen=*/false, {});
   return turn ? *turn : kNoEvents;
 }
 

@@ -3,7 +3,7 @@
 
 #include "rules/bone_set.h"
 #include "rules/list_extensions.h"
-#include "table.h"
+#include "rules/table.h"
 
 namespace pelmar {
 namespace {

@@ -5,7 +5,7 @@
 #include "rules/computer/random_ai_strategy.h"
 #include "rules/computer/rules_based_ai_strategy.h"
 #include "rules/computer/snapshot_values.h"
-#include "table.h"
+#include "rules/table.h"
 
 namespace pelmar {
 namespace {

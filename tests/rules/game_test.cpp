@@ -1,4 +1,4 @@
-#include "table.h"
+#include "rules/table.h"
 
 namespace pelmar {
 namespace {

@@ -1,7 +1,7 @@
 #include "rules/game_event_type.h"
 #include "rules/game_turn_builder.h"
 #include "rules/game_turn_extensions.h"
-#include "table.h"
+#include "rules/table.h"
 
 namespace pelmar {
 namespace {

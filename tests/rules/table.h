@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// What the tests of the rules share: short ways to set a position up, and a record of what was posted.
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,8 +16,6 @@
 #include "rules/game_factory.h"
 #include "rules/game_notification.h"
 #include "support/virtual_time.h"
-
-// What the tests of the rules share: short ways to set a position up, and a record of what was posted.
 
 namespace pelmar {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "rules/bone_set.h"
+#include "rules/table.h"
 #include "support/random_player.h"
-#include "table.h"
 
 namespace pelmar {
 namespace {

@@ -2,7 +2,7 @@
 #include "services/analytics/analytics_key.h"
 #include "services/analytics/multiplayer_analytics.h"
 #include "services/analytics/solo_analytics.h"
-#include "services_fixture.h"
+#include "services/services_fixture.h"
 
 namespace pelmar {
 namespace {

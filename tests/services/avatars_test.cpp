@@ -4,7 +4,7 @@
 #include "services/avatars/avatar_references.h"
 #include "services/avatars/avatar_repository.h"
 #include "services/avatars/avatar_service.h"
-#include "services_fixture.h"
+#include "services/services_fixture.h"
 #include "support/loopback_server.h"
 #include "support/other_threads.h"
 

@@ -1,6 +1,6 @@
 #include "services/chat/chat_bloc.h"
 #include "services/chat/chat_repository.h"
-#include "services_fixture.h"
+#include "services/services_fixture.h"
 
 namespace pelmar {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/app_state_logger.h"
 #include "services/migration/legacy_migration.h"
-#include "services_fixture.h"
+#include "services/services_fixture.h"
 
 namespace pelmar {
 namespace {

@@ -8,7 +8,7 @@
 #include "services/avatars/avatar_service.h"
 #include "services/pacing/interstitial_tracker.h"
 #include "services/pacing/stat_tracker.h"
-#include "services_fixture.h"
+#include "services/services_fixture.h"
 
 namespace pelmar {
 namespace {

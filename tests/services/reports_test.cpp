@@ -6,7 +6,7 @@
 #include "platform/device/net/curl_http.h"
 #include "services/reports/api_orvik_request.h"
 #include "services/reports/remote_logger.h"
-#include "services_fixture.h"
+#include "services/services_fixture.h"
 #include "support/loopback_server.h"
 #include "support/other_threads.h"
 

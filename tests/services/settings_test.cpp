@@ -1,9 +1,9 @@
+#include "services/services_fixture.h"
 #include "services/settings/game_settings_cacher.h"
 #include "services/settings/game_settings_messenger.h"
 #include "services/settings/pips_switch.h"
 #include "services/settings/solo_game_settings.h"
 #include "services/sound/audio_haptics.h"
-#include "services_fixture.h"
 
 namespace pelmar {
 namespace {

@@ -1,8 +1,8 @@
 #include <set>
 
+#include "services/services_fixture.h"
 #include "services/sound/audio_haptics.h"
 #include "services/sound/sound_table.h"
-#include "services_fixture.h"
 
 namespace pelmar {
 namespace {

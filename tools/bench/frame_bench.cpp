@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/percentiles.h"
 #include "harness/driver.h"
-#include "percentiles.h"
 #include "platform/device/graphics/offscreen.h"
 #include "player/driver_client.h"
 #include "player/pointer_player.h"
@@ -64,10 +64,10 @@ void TimeMovingFrames(benchmark::State& state, bool draws) {
   frames.ReportTo(state);
 }
 
-void FrameUpdate(benchmark::State& state) { TimeMovingFrames(state, false); }
+void FrameUpdate(benchmark::State& state) { TimeMovingFrames(state, /*draws=*/false); }
 BENCHMARK(FrameUpdate)->ArgName("bones")->Arg(0)->Arg(kBonesOfAFullTable)->Iterations(3)->Unit(benchmark::kSecond);
 
-void FrameUpdateAndDrawing(benchmark::State& state) { TimeMovingFrames(state, true); }
+void FrameUpdateAndDrawing(benchmark::State& state) { TimeMovingFrames(state, /*draws=*/true); }
 BENCHMARK(FrameUpdateAndDrawing)
     ->ArgName("bones")
     ->Arg(0)

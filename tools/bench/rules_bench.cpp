@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/percentiles.h"
 #include "core/records/ai_match.h"
-#include "percentiles.h"
 #include "rules/ai_match_difficulty_ext.h"
 #include "rules/computer/ai_strategy_factory.h"
 #include "rules/game_factory.h"

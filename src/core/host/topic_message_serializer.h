@@ -9,6 +9,7 @@ namespace pelmar {
 
 class LocalUser;
 
+/// Turns topic messages into JSON and back, for one identity of the client.
 class TopicMessageJsonConverter {
  public:
   TopicMessageJsonConverter(std::string localUserUuid, ClientInfoState clientInfo);

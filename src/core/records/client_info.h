@@ -4,6 +4,7 @@
 
 namespace pelmar {
 
+/// What the host has told of its client.
 struct ClientInfoState {
   int AppBuild = 0;
   std::string AppVersion;

@@ -1,12 +1,13 @@
 #pragma once
 
+/// \file
+/// What is on each of the emulator's pages. Each fills `column`, which scrolls, and gives it the page's view.
+
 #include "platform/ui/scene/scene_object.h"
 
 namespace pelmar {
 
 class MenuNav;
-
-// What is on each of the emulator's pages. Each fills `column`, which scrolls, and gives it the page's view.
 
 void BuildLoginPage(SceneObject& column);
 void BuildMatchesPage(SceneObject& column);

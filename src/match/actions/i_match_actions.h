@@ -5,6 +5,7 @@
 
 namespace pelmar {
 
+/// What the player can ask for besides a move.
 enum class MatchAction {
   ExitGame,
   MuteOpponent,

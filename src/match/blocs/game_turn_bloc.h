@@ -13,6 +13,7 @@ namespace pelmar {
 
 class GameTurnBuilder;
 
+/// The states and events of `GameTurnBloc`.
 struct GameTurnBlocTypes {
   struct NoMatch {};
   struct MatchState : WithMatchUuid {

@@ -8,6 +8,7 @@
 
 namespace pelmar {
 
+/// The states and events of `MatchBloc`.
 struct MatchBlocTypes {
   struct WithMatch {
     explicit WithMatch(MatchPtr match) : Match(std::move(match)) {

@@ -18,6 +18,7 @@ class LocalUser;
 class MatchBloc;
 class MatchUpdater;
 
+/// The states and events of `MatchLoaderBloc`.
 struct MatchLoaderBlocTypes {
   struct NotLoaded {};
   struct Loaded {};

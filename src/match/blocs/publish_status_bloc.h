@@ -13,6 +13,7 @@ namespace pelmar {
 class AppStateLogger;
 class MatchBloc;
 
+/// The states and events of `PublishStatusBloc`.
 struct PublishStatusBlocTypes {
   struct NoMatch {};
   struct StepState {

@@ -13,6 +13,7 @@ class GameTurnBloc;
 class MatchBloc;
 class ServerTime;
 
+/// The states and events of `TurnTimerBloc`.
 struct TurnTimerBlocTypes {
   struct TimerInactive {};
   struct TimerActive {

@@ -68,11 +68,11 @@ void MatchReceiver::UpdateMatch(const TopicMessageMultiplayerMatch& form) {
 void MatchReceiver::OnMatchBlocStateChanges(const MatchBloc::State& state) {
   const auto* active = As<MatchBloc::ActiveMatch>(state);
   if (!active || !MatchExtensions::IsOpponentToMove(*active->Match)) return StopPolling();
-  StartPolling(active->Match->Type(), false);
+  StartPolling(active->Match->Type(), /*fastPolling=*/false);
 }
 
 void MatchReceiver::OnTurnTimerBlocStateChanges(const TurnTimerBloc::State& state) {
-  if (Is<TurnTimerBloc::TimerExpired>(state)) StartPolling(MatchType::Blitz, true);
+  if (Is<TurnTimerBloc::TimerExpired>(state)) StartPolling(MatchType::Blitz, /*fastPolling=*/true);
 }
 
 void MatchReceiver::StartPolling(MatchType matchType, bool fastPolling) {

@@ -10,6 +10,7 @@
 
 namespace pelmar {
 
+/// The states and events of `NetworkActivity`.
 struct NetworkActivityTypes {
   struct Inactive {};
   struct Active {};

@@ -1,6 +1,7 @@
 #pragma once
 
-// Hashing and authenticated encryption, over bytes held in strings.
+/// \file
+/// Hashing and authenticated encryption, over bytes held in strings.
 
 #include <string>
 #include <string_view>

@@ -13,6 +13,7 @@ namespace pelmar {
 
 class Container;
 
+/// Which scopes share one instance of a service.
 enum class Lifetime {
   Single,  ///< One instance, in the scope that registers it, shared with its children.
   Scoped,  ///< One instance in each scope that resolves it.

@@ -38,7 +38,7 @@ void AIGame::AIPlay() {
 void AIGame::MakeFirstPlay() {
   const GamePlayer& computer = GameData().BadGuy;
   // Only a damaged stored state leaves the opener without bones.
-  if (!computer.Bones.Any()) return EndTurnWithPlay(false);
+  if (!computer.Bones.Any()) return EndTurnWithPlay(/*played=*/false);
   if (MustPlayHighestBoneThisTurn()) return MakePlay({GameData::HighestBoneForPlayer(computer), BranchSide::Spinner});
   if (auto play = _strategy->BestFirstPlay()) MakePlay(*play);
 }
@@ -53,14 +53,14 @@ void AIGame::AIDrawAndTryPlay() {
   while (auto drawn = AIDrawFromBoneyard()) {
     if (AITryPlayBone(*drawn)) return;
   }
-  if (!TryPlayOnAnySide()) EndTurnWithPlay(false);
+  if (!TryPlayOnAnySide()) EndTurnWithPlay(/*played=*/false);
 }
 
 Option<Bone> AIGame::AIDrawFromBoneyard() {
   int slot = GameData().Boneyard.IndexOfRandomBone();
   if (slot < 0) return Nothing;
   Bone bone = GameData().Boneyard[slot];
-  PlayerDrawBoneFromBoneyard(GameData().BadGuy, bone, true);
+  PlayerDrawBoneFromBoneyard(GameData().BadGuy, bone, /*flip=*/true);
   return bone;
 }
 

@@ -22,7 +22,7 @@ void Settle(BoneView& view, const BoneView::PlacementInfo& placement, bool hasEd
 }
 
 void TakeOff(BoneView& view, SceneObject& parent, BoneView::FacingMode facing) {
-  view.UpdateToParentPosition(parent, false);
+  view.UpdateToParentPosition(parent, /*setScaleToDefault=*/false);
   view.SetFacing(facing);
   view.SetShadow(BoneView::ShadowMode::Default);
 }
@@ -83,7 +83,7 @@ void PutAtRest(BoneView& view, SceneObject& defaultBoneParent) {
 }
 
 Tween FlyToDealer(BoneView& view, SceneObject& defaultBoneParent, Tween pace) {
-  view.UpdateToParentPosition(defaultBoneParent, false);
+  view.UpdateToParentPosition(defaultBoneParent, /*setScaleToDefault=*/false);
   const auto takeOff = [&view] {
     AudioHaptics::Play(AudioHapticKey::BoneUp);
     view.SetLayerAndDepth(SortingLayer::kDraggedBone, 0);

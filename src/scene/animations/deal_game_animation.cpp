@@ -20,7 +20,7 @@ float TurnOf(int index) {
 
 void DealGameAnimation::Run(GameViewRefs& gameViewRefs) {
   AudioHaptics::Play(AudioHapticKey::HandDealt);
-  gameViewRefs.BoardView().ZoomBoardForGameData(Data(), false);
+  gameViewRefs.BoardView().ZoomBoardForGameData(Data(), /*animate=*/false);
   gameViewRefs.PlayerHand().UpdateWithGameData(&Data());
   _tweens = DealToPlayer().With(DealToOpponent()).OnComplete([this] { Finish(); }).Play();
 }
@@ -48,7 +48,7 @@ Tween DealGameAnimation::DealToOpponent() const {
 }
 
 Tween DealGameAnimation::UpdateBoneView(BoneView& boneView, const BoneMove& move) {
-  boneView.UpdateToParentPosition(move.Parent, true);
+  boneView.UpdateToParentPosition(move.Parent, /*setScaleToDefault=*/true);
   boneView.SetOrientation(move.Orientation);
   boneView.SetLayerAndDepth(SortingLayer::kDraggedBone, 0);
   boneView.SetShadow(BoneView::ShadowMode::Default);

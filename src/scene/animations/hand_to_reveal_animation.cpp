@@ -64,7 +64,7 @@ Tween HandToRevealAnimation::AnimatePlayer() const {
   Tween flow;
   for (int index = 0; index < _count; ++index) {
     BoneView& view = _gameViewRefs.BoneViews()[_bones[index]];
-    view.UpdateToParentPosition(_gameViewRefs.PlayerRevealParent(), false);
+    view.UpdateToParentPosition(_gameViewRefs.PlayerRevealParent(), /*setScaleToDefault=*/false);
     flow.Insert(Delay(index), AnimateBoneToBoard(view, RevealPosition(index), _scale, index));
   }
   return flow;
@@ -83,7 +83,7 @@ Tween HandToRevealAnimation::AnimateOpponent() const {
 }
 
 void HandToRevealAnimation::SetToOpponentBone(BoneView& boneView, int index) const {
-  boneView.UpdateToParentPosition(_gameViewRefs.OpponentRevealParent(), false);
+  boneView.UpdateToParentPosition(_gameViewRefs.OpponentRevealParent(), /*setScaleToDefault=*/false);
   OpponentsHand(_gameViewRefs, _count).PutOverSlot(boneView, index);
 }
 

@@ -24,7 +24,7 @@ constexpr float kStartTint = 0.3f;
 void ShowBonesOnBoardAnimation::Run(GameViewRefs& gameViewRefs) {
   BoardView& board = gameViewRefs.BoardView();
   BoardLayout::LayoutForGameData(Data(), gameViewRefs.BoneViews(), board.Center);
-  board.ZoomBoardForGameData(Data(), false);
+  board.ZoomBoardForGameData(Data(), /*animate=*/false);
   if (Data().Board.IsEmpty()) return Complete();
   _tweens = TweenBranches().With(TweenSpinner(0)).OnComplete(Completion()).Play();
 }

@@ -36,16 +36,16 @@ constexpr float kThinkingSeconds = 1.0f;
 constexpr float kSecondsBetweenDraws = 0.4f;
 
 void Arrange(AnimationQueue& queue, const GameData& data, Areas areas) {
-  queue.Add<LayoutGameAnimation>(data, areas, false, false);
+  queue.Add<LayoutGameAnimation>(data, areas, /*animated=*/false, /*playSoundForDroppedBone=*/false);
 }
 
 void Move(AnimationQueue& queue, const GameData& data, Areas areas) {
-  queue.Add<LayoutGameAnimation>(data, areas, true, false);
+  queue.Add<LayoutGameAnimation>(data, areas, /*animated=*/true, /*playSoundForDroppedBone=*/false);
 }
 
 /// Moves them with the sound of a bone being put down.
 void PutBack(AnimationQueue& queue, const GameData& data, Areas areas) {
-  queue.Add<LayoutGameAnimation>(data, areas, true, true);
+  queue.Add<LayoutGameAnimation>(data, areas, /*animated=*/true, /*playSoundForDroppedBone=*/true);
 }
 
 void ShowPlay(AnimationQueue& queue, const GameData& data, Areas hand) {
@@ -85,8 +85,8 @@ void GameAnimationTriggers::ListenToTheTable() {
   });
   OnState(Type::ShowBonesOnBoardOperation,
           [this](const GameData& data) { _animationQueue.Add<ShowBonesOnBoardAnimation>(data); });
-  On(Type::GameHUDShouldShow, [this] { _animationQueue.Add<ShowHUDAnimation>(true); });
-  On(Type::GameHUDShouldHide, [this] { _animationQueue.Add<ShowHUDAnimation>(false); });
+  On(Type::GameHUDShouldShow, [this] { _animationQueue.Add<ShowHUDAnimation>(/*shouldShowHUD=*/true); });
+  On(Type::GameHUDShouldHide, [this] { _animationQueue.Add<ShowHUDAnimation>(/*shouldShowHUD=*/false); });
   On(Type::BlitzIntroShouldShow, [this] { _animationQueue.Add<BlitzIntroAnimation>(); });
   On(Type::ClearGame, [this] {
     _animationQueue.CancelAll();
@@ -99,14 +99,16 @@ void GameAnimationTriggers::ListenToPlays() {
   OnState(Type::GoodGuyPlayedBone, [this](const GameData& data) { ShowPlay(_animationQueue, data, Areas::GoodGuy); });
   OnState(Type::BadGuyPlayedBone, [this](const GameData& data) { ShowPlay(_animationQueue, data, Areas::BadGuy); });
   OnState(Type::GoodGuyDroppedBone, [this](const GameData& data) { PutBack(_animationQueue, data, Areas::GoodGuy); });
-  OnState(Type::GoodGuyScored, [this](const GameData& data) { ShowScore(data, true); });
-  OnState(Type::BadGuyScored, [this](const GameData& data) { ShowScore(data, false); });
+  OnState(Type::GoodGuyScored, [this](const GameData& data) { ShowScore(data, /*isGoodGuy=*/true); });
+  OnState(Type::BadGuyScored, [this](const GameData& data) { ShowScore(data, /*isGoodGuy=*/false); });
 }
 
 // A bone drawn face down has no row here: the touch handler holds it up until the draw has been approved.
 void GameAnimationTriggers::ListenToDraws() {
-  OnState(Type::BoneyardShouldShow, [this](const GameData&) { _animationQueue.Add<ShowBoneyardAnimation>(true); });
-  OnState(Type::BoneyardShouldHide, [this](const GameData&) { _animationQueue.Add<ShowBoneyardAnimation>(false); });
+  OnState(Type::BoneyardShouldShow,
+          [this](const GameData&) { _animationQueue.Add<ShowBoneyardAnimation>(/*shouldShowBoneyard=*/true); });
+  OnState(Type::BoneyardShouldHide,
+          [this](const GameData&) { _animationQueue.Add<ShowBoneyardAnimation>(/*shouldShowBoneyard=*/false); });
   OnState(Type::BoneyardScrambled, [this](const GameData& data) { Arrange(_animationQueue, data, Areas::Boneyard); });
   OnState(Type::GoodGuyDroppedBoneInBoneyard,
           [this](const GameData& data) { PutBack(_animationQueue, data, Areas::Boneyard); });
@@ -139,10 +141,10 @@ void GameAnimationTriggers::ListenToRounds() {
     _animationQueue.Add<DealGameAnimation>(data);
     _animationQueue.Add<ResetHUDAnimation>(data, Figures::All);
   });
-  OnState(Type::GoodGuyWonRound, [this](const GameData& data) { ShowWentOut(data, true); });
-  OnState(Type::BadGuyWonRound, [this](const GameData& data) { ShowWentOut(data, false); });
-  OnState(Type::LockedAndGoodGuyScored, [this](const GameData& data) { ShowLocked(data, true); });
-  OnState(Type::LockedAndBadGuyScored, [this](const GameData& data) { ShowLocked(data, false); });
+  OnState(Type::GoodGuyWonRound, [this](const GameData& data) { ShowWentOut(data, /*isGoodGuy=*/true); });
+  OnState(Type::BadGuyWonRound, [this](const GameData& data) { ShowWentOut(data, /*isGoodGuy=*/false); });
+  OnState(Type::LockedAndGoodGuyScored, [this](const GameData& data) { ShowLocked(data, /*isGoodGuy=*/true); });
+  OnState(Type::LockedAndBadGuyScored, [this](const GameData& data) { ShowLocked(data, /*isGoodGuy=*/false); });
   OnState(Type::GameOver, [this](const GameData& data) {
     _animationQueue.Add<ShowGameOverAnimation>();
     _animationQueue.Add<ResetHUDAnimation>(data, Figures::Player);

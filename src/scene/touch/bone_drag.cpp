@@ -19,9 +19,11 @@ bool IsOverHand(const BoneView& view) {
 
 }  // namespace
 
-BoneDrag BoneDrag::FromHand(BoneView& view, DropTargets targets) { return {view, false, std::move(targets)}; }
+BoneDrag BoneDrag::FromHand(BoneView& view, DropTargets targets) {
+  return {view, /*isFromBoneyard=*/false, std::move(targets)};
+}
 
-BoneDrag BoneDrag::FromBoneyard(BoneView& view) { return {view, true, {}}; }
+BoneDrag BoneDrag::FromBoneyard(BoneView& view) { return {view, /*isFromBoneyard=*/true, {}}; }
 
 BoneDrag::BoneDrag(BoneView& view, bool isFromBoneyard, DropTargets targets)
     : _view(&view),

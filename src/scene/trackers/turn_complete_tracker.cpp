@@ -53,9 +53,9 @@ void TurnCompleteTracker::OnTurnState(const GameTurnBloc::State& state) {
     // Against the computer a turn is complete once its reply has brought the move back to the player.
     const bool computerHasReplied =
         CurrentType() == MatchType::AI && GameTurnExtensions::IsPlayersTurn(closed->GameTurn);
-    if (computerHasReplied || (isCasual && _progress.HasStartedTurn)) AwaitQuietMoment(false);
+    if (computerHasReplied || (isCasual && _progress.HasStartedTurn)) AwaitQuietMoment(/*hasWonGame=*/false);
   } else if (const auto* over = As<GameTurnBloc::GameOver>(state)) {
-    if (GameTurnExtensions::DidPlayerWin(over->GameTurn)) AwaitQuietMoment(true);
+    if (GameTurnExtensions::DidPlayerWin(over->GameTurn)) AwaitQuietMoment(/*hasWonGame=*/true);
   }
 }
 
@@ -78,9 +78,9 @@ void TurnCompleteTracker::CheckPlacement() {
   if (_progress.HasCompletedTurn) {
     SendUpdate(CurrentType() == MatchType::Casual);
   } else if (_progress.HasWonRound) {
-    SendUpdate(false);
+    SendUpdate(/*showNextGameCell=*/false);
   } else if (_progress.HasWonGame) {
-    _gameUIRepo.Update(false, false, true);
+    _gameUIRepo.Update(/*showNextGameCell=*/false, /*showInterstitial=*/false, /*showRateUs=*/true);
   } else {
     return;
   }

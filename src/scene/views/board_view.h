@@ -37,7 +37,7 @@ class BoardView : public Component {
   /// Fits the board as it was last laid out.
   void ZoomBoardForGameData(const GameData& gameData, bool animate);
   /// Fits the same bones at once, for a frame that has changed.
-  void Refit() { Fit(false); }
+  void Refit() { Fit(/*animate=*/false); }
 
   float GetMinScaleOfContentViewOnBoard(const Rect& rect) const;
   void ZoomUsingRect(const Rect& rect, bool animate);

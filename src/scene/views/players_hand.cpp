@@ -63,7 +63,7 @@ void PlayersHand::UpdateWithGameData(const GameData* gameData) {
   const bool wasEmpty = std::exchange(_playerBoneViews, {}).empty();
   for (const Bone bone : gameData->GoodGuy.Bones) _playerBoneViews.push_back(&_boneViews[bone]);
   SetScrollPosition(wasEmpty ? 0 : _scrollPosition);
-  if (wasEmpty) ResizeForCTARevealButton(false);
+  if (wasEmpty) ResizeForCTARevealButton(/*makeSmaller=*/false);
 }
 
 bool PlayersHand::Contains(const BoneView& boneView) const {

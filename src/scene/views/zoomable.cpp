@@ -37,7 +37,7 @@ void Zoomable::OnTap(const PointerEvent&) {
   const auto previous = std::exchange(_previousClickTime, now);
   if (!previous || now - *previous >= kDoubleTapTime) return;
   _previousClickTime = Nothing;
-  AnimateZoom(Scale() == _maxScale ? _minScale : _maxScale, true);
+  AnimateZoom(Scale() == _maxScale ? _minScale : _maxScale, /*animated=*/true);
 }
 
 }  // namespace pelmar

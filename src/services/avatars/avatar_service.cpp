@@ -12,18 +12,18 @@ Sprite AvatarService::PlaceholderSprite() const { return _avatarReferences.Place
 
 Task<> AvatarService::CachePlayerSprite() {
   if (!_localUser.HasValue()) return CompletedTask();
-  return _avatarRepository.CacheSpriteForPlayerUuid(_localUser.Uuid(), true);
+  return _avatarRepository.CacheSpriteForPlayerUuid(_localUser.Uuid(), /*isLocalPlayer=*/true);
 }
 
 Task<Sprite> AvatarService::FetchPlayerSprite() {
   if (!_localUser.HasValue()) return CompletedTask(PlaceholderSprite());
-  return FetchSpriteOrPlaceholder(_localUser.Uuid(), true);
+  return FetchSpriteOrPlaceholder(_localUser.Uuid(), /*isLocalPlayer=*/true);
 }
 
 Task<> AvatarService::CacheOpponentSprite(Option<MatchPtr> match) {
   const auto opponent = match.Where<MultiplayerMatch>().Bind(&MultiplayerMatch::OpponentPlayer);
   if (!opponent) return CompletedTask();
-  return _avatarRepository.CacheSpriteForPlayerUuid(opponent->Uuid(), false);
+  return _avatarRepository.CacheSpriteForPlayerUuid(opponent->Uuid(), /*isLocalPlayer=*/false);
 }
 
 Task<Sprite> AvatarService::FetchOpponentSprite(Option<MatchPtr> match) {
@@ -33,7 +33,7 @@ Task<Sprite> AvatarService::FetchOpponentSprite(Option<MatchPtr> match) {
   const auto multiplayer = std::dynamic_pointer_cast<const MultiplayerMatch>(*match);
   if (!multiplayer) return FailedTask<Sprite>(std::make_exception_ptr(InvalidOperationError("invalid match type")));
   if (multiplayer->IsMuted || !multiplayer->OpponentPlayer) return CompletedTask(PlaceholderSprite());
-  return FetchSpriteOrPlaceholder(multiplayer->OpponentPlayer->Uuid(), false);
+  return FetchSpriteOrPlaceholder(multiplayer->OpponentPlayer->Uuid(), /*isLocalPlayer=*/false);
 }
 
 Task<Sprite> AvatarService::FetchSpriteOrPlaceholder(std::string uuid, bool isLocalPlayer) {

@@ -12,6 +12,7 @@ namespace pelmar {
 class ChatRepository;
 class MatchBloc;
 
+/// The states and events of `ChatBloc`.
 struct ChatBlocTypes {
   struct NoMatch {};
   struct MatchCountState {

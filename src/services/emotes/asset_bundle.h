@@ -6,6 +6,7 @@
 
 namespace pelmar {
 
+/// One file of an `AssetBundle`.
 struct BundledAsset {
   std::string Name;
   std::string Bytes;

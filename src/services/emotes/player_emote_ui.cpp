@@ -18,7 +18,7 @@ void PlayerEmoteUI::ShowOpponentEmote(std::string key) {
 Task<> PlayerEmoteUI::ShowQueuedEmotes() {
   _isServingQueue = true;
   while (!_emoteQueue.empty()) {
-    ShowEmote(_emoteQueue.front(), false);
+    ShowEmote(_emoteQueue.front(), /*isSending=*/false);
     _emoteQueue.pop();
     auto cooldown = Delay(Seconds(EmoteQueueCooldown));
     co_await cooldown;

@@ -8,6 +8,7 @@ namespace pelmar {
 class CurrentMatch;
 struct Notification;
 
+/// The player's lifetime statistics.
 struct Stats {
   int AppOpenedCount = 0;
   int GamesPlayedCount = 0;

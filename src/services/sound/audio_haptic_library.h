@@ -10,6 +10,7 @@
 
 namespace pelmar {
 
+/// How one key sounds and feels.
 struct AudioHapticEntry {
   AudioHapticKey key;
   std::string audioKey;  ///< The sound's name; empty for none.

@@ -1,4 +1,4 @@
-#include "hosted_table.h"
+#include "scene/flow/hosted_table.h"
 
 #include "core/app_state_logger.h"
 #include "harness/editions.h"

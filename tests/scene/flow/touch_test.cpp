@@ -1,4 +1,4 @@
-#include "hosted_table.h"
+#include "scene/flow/hosted_table.h"
 #include "scene/views/bone_views.h"
 
 namespace pelmar {

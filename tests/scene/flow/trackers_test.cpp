@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "hosted_table.h"
 #include "platform/runtime/json.h"
+#include "scene/flow/hosted_table.h"
 
 namespace pelmar {
 namespace {

@@ -1,4 +1,4 @@
-#include "bare_table.h"
+#include "scene/table/bare_table.h"
 
 namespace pelmar {
 

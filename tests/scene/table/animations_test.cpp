@@ -1,4 +1,3 @@
-#include "bare_table.h"
 #include "scene/animations/clear_board_animation.h"
 #include "scene/animations/clear_game_animation.h"
 #include "scene/animations/deal_game_animation.h"
@@ -11,6 +10,7 @@
 #include "scene/animations/show_boneyard_animation.h"
 #include "scene/hud/player_ui.h"
 #include "scene/hud/player_ui_manager.h"
+#include "scene/table/bare_table.h"
 #include "scene/views/board_view.h"
 #include "scene/views/players_hand.h"
 

@@ -1,8 +1,8 @@
 #include "scene/views/board_layout.h"
 
-#include "bare_table.h"
 #include "platform/runtime/random.h"
 #include "rules/bone_set.h"
+#include "scene/table/bare_table.h"
 #include "scene/views/board_room.h"
 #include "scene/views/board_view.h"
 #include "scene/views/game_layout.h"

@@ -1,5 +1,5 @@
-#include "bare_table.h"
 #include "platform/ui/visuals/image.h"
+#include "scene/table/bare_table.h"
 #include "scene/views/bad_guy_bone_position.h"
 #include "scene/views/boneyard_bone_position.h"
 #include "scene/views/boneyard_view.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// Ownership of SDL's objects, and its failures as errors.
+
 #include <memory>
 
 struct SDL_Renderer;

@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// Paints the shapes that need no picture: boxes, round corners and glows.
+
 #include <vector>
 
 #include "platform/device/graphics/pixel_size.h"

@@ -8,6 +8,7 @@
 
 namespace pelmar {
 
+/// One named value of a usage event.
 struct AnalyticsParameter {
   std::string Name;
   std::variant<std::string, std::int64_t, double> Value;

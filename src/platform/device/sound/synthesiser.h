@@ -1,6 +1,7 @@
 #pragma once
 
-// Makes a sound's samples from a few notes.
+/// \file
+/// Makes a sound's samples from a few notes.
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 
-// Whole files, read and replaced in one step.
+/// \file
+/// Whole files, read and replaced in one step.
 
 #include <filesystem>
 #include <string>

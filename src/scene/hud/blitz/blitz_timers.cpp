@@ -33,10 +33,10 @@ void BlitzTimers::Init() {
     _subscriptions += NotificationCenter::Instance().AddListener(
         [this, hidden](const Notification&) { SetHiddenForIntro(hidden); }, type);
   };
-  hideOn(NotificationType::BlitzIntroShouldShow, true);
-  hideOn(NotificationType::BlitzIntroComplete, false);
+  hideOn(NotificationType::BlitzIntroShouldShow, /*hidden=*/true);
+  hideOn(NotificationType::BlitzIntroComplete, /*hidden=*/false);
   // An intro that is cut short never completes.
-  hideOn(NotificationType::ClearGame, false);
+  hideOn(NotificationType::ClearGame, /*hidden=*/false);
   _subscriptions += _turnTimerBloc->OnStateChanges().Subscribe([this](const auto& state) { OnTimerState(state); });
 }
 

@@ -128,11 +128,11 @@ EmotesPicker& BuildEmotesPicker(SceneObject& scene, SceneObject& match, JuiceBox
       animator, StandardEmotes(),
       EmotesPicker::Views{Buttons(column, {0, kPictureButtons, kPicturesInRow, kPictureRowHeight}, PictureButton),
                           Buttons(column, {kPictureButtons, kTextButtons, kTextsInRow, Theme::kTouchSize}, TextButton),
-                          EmoteDisplay(match, false), EmoteDisplay(match, true), juiceBox, switchOn.Object(),
-                          switchOff.Object()});
+                          EmoteDisplay(match, /*isOpponent=*/false), EmoteDisplay(match, /*isOpponent=*/true), juiceBox,
+                          switchOn.Object(), switchOff.Object()});
   for (Button* face : {&switchOn, &switchOff}) face->OnClick(picker, &EmotesPicker::ToggleEmotesEnabled);
   for (Button* way : {&CloseButton(card, "close-emotes"), &OutsideOf(card)})
-    way->OnClick([&picker] { picker.HideEmoteDrawer(true); });
+    way->OnClick([&picker] { picker.HideEmoteDrawer(/*manualClose=*/true); });
   return picker;
 }
 

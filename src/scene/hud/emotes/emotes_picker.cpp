@@ -137,7 +137,7 @@ void EmotesPicker::ShowAndSend(const std::string& key) {
   if (_lastEmote) _lastEmote->HideIfVisible();
   _canTapEmote = false;
   Hide();
-  _lastEmote = _views.PlayerEmotes.ShowEmote(key, true);
+  _lastEmote = _views.PlayerEmotes.ShowEmote(key, /*isSending=*/true);
   _analytics->TrackEvent(AnalyticsKey::EmoteSent, AnalyticsKey::EmoteKey, key);
   _tasks.Start(Send(key));
 }

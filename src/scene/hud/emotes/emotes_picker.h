@@ -49,7 +49,7 @@ class EmotesPicker : public Component {
   void ShowEmoteDrawer();
   /// `manualClose`: the player closed it, which has a sound.
   void HideEmoteDrawer(bool manualClose);
-  void Hide() { HideEmoteDrawer(false); }
+  void Hide() { HideEmoteDrawer(/*manualClose=*/false); }
 
   /// Switches emotes on or off for this match, in both directions.
   void ToggleEmotesEnabled();

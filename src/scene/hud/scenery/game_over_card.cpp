@@ -78,8 +78,10 @@ Actions& BuildActions(SceneObject& sheet, SceneObject& card, const HudOptions& o
                              PrimaryButton(row, "play-again", "Play Again")};
   UnfoldWithShow(parts.Animator, room, row);
   parts.Animator.Layer()
-      .When({AnimatorCondition{Actions::kMatchType, Actions::kCasualActions}}, Offer(parts, false, options.IsHosted))
-      .When({AnimatorCondition{Actions::kMatchType, Actions::kBlitzActions}}, Offer(parts, true, options.IsHosted));
+      .When({AnimatorCondition{Actions::kMatchType, Actions::kCasualActions}},
+            Offer(parts, /*isBlitz=*/false, options.IsHosted))
+      .When({AnimatorCondition{Actions::kMatchType, Actions::kBlitzActions}},
+            Offer(parts, /*isBlitz=*/true, options.IsHosted));
   return options.AddGameOverActions(owner, parts);
 }
 
@@ -140,8 +142,8 @@ Tween Reveal(const GameOverCard& card, Modal& modal, bool won, bool isHosted) {
 void Animate(const GameOverCard& card, Modal& modal, bool isHosted) {
   Animator& animator = card.Parts.Animator;
   animator.Layer()
-      .When({{Modal::kShow, true}, {Modal::kOutcome, true}}, Reveal(card, modal, true, isHosted))
-      .When(Modal::kShow, Reveal(card, modal, false, isHosted))
+      .When({{Modal::kShow, true}, {Modal::kOutcome, true}}, Reveal(card, modal, /*won=*/true, isHosted))
+      .When(Modal::kShow, Reveal(card, modal, /*won=*/false, isHosted))
       .Otherwise(ModalOut(card.Card).OnStart([&modal] { modal.HideActionButtons(); }));
   const auto portrait = AlphaOf(card.Parts.Opponent.Avatar.Object());
   animator.Layer().When(Modal::kMuted, Tween().Set(portrait, kMutedAlpha)).Otherwise(Tween().Set(portrait, 1));

@@ -54,7 +54,7 @@ BoardView& BuildBoard(SceneObject& table, BoneViews& bones) {
   frame.Add<SortingGroup>(SortingLayer::kBoneOnBoard);
   frame.Add<Clip>();
   SceneObject& content = frame.AddChild("content");
-  auto& scrollArea = frame.Add<ScrollView>(content, true, true);
+  auto& scrollArea = frame.Add<ScrollView>(content, /*horizontal=*/true, /*vertical=*/true);
   return frame.Add<BoardView>(frame.Add<Zoomable>(content), scrollArea, content.AddChild("board-bones"), bones);
 }
 

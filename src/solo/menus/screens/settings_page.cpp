@@ -32,9 +32,9 @@ Slider& VolumeSlider(SceneObject& group) {
 SoloSettingsMenu::Views AddControls(const FormPage& form) {
   auto& pips = Row(form.Group("PIPS"), kChoiceCardHeight);
   auto& haptics = Row(form.Group("HAPTICS"));
-  return {PipsCard(pips, "pips-color", "Color", true), PipsCard(pips, "pips-black", "Black", false),
-          ChoiceChip(haptics, "haptics-on", "On"), ChoiceChip(haptics, "haptics-off", "Off"),
-          VolumeSlider(form.Group("SOUND"))};
+  return {PipsCard(pips, "pips-color", "Color", /*colored=*/true),
+          PipsCard(pips, "pips-black", "Black", /*colored=*/false), ChoiceChip(haptics, "haptics-on", "On"),
+          ChoiceChip(haptics, "haptics-off", "Off"), VolumeSlider(form.Group("SOUND"))};
 }
 
 void BindControls(const SoloSettingsMenu::Views& views, SoloSettingsMenu& menu) {
