@@ -71,13 +71,15 @@ class Option {
   Option() = default;
   Option(NothingType) {}
 
+  // NOLINTBEGIN(bugprone-forwarding-reference-overload): the constraint leaves options to the copy and the move.
   /// Filled with the value; a null pointer gives the empty option.
   template <class Value = T>
   requires(!detail::kIsOption<std::remove_cvref_t<Value>> && !std::same_as<std::remove_cvref_t<Value>, NothingType> &&
            std::convertible_to<Value, T>) Option(Value&& value)
-      : _value(std::in_place, std::forward<Value>(value)) {  // NOLINT(bugprone-forwarding-reference-overload)
+      : _value(std::in_place, std::forward<Value>(value)) {
     if (detail::IsNull(*_value)) _value.reset();
   }
+  // NOLINTEND(bugprone-forwarding-reference-overload)
 
   bool IsSomething() const { return _value.has_value(); }
   bool IsNothing() const { return !IsSomething(); }

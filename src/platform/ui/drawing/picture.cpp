@@ -38,6 +38,7 @@ Pixel Blend(const Pixel* row, const Taps& taps) {
     ++pixel;
   }
   if (opacity <= 0) return {};
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every channel.
   const auto byte = [](float value) { return static_cast<std::uint8_t>(value + 0.5f); };
   return {byte(red / opacity), byte(green / opacity), byte(blue / opacity), byte(opacity / total)};
 }

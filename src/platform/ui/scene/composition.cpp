@@ -87,12 +87,14 @@ TouchArea* Composition::AreaAt(Vec2 point) const {
 
 std::vector<TouchArea*> Composition::Areas() const {
   std::vector<TouchArea*> areas;
+  areas.reserve(_touchables.size());
   for (const auto& entry : _touchables) areas.push_back(entry.Value.Area);
   return areas;
 }
 
 std::vector<const Label*> Composition::Labels() const {
   std::vector<const Label*> labels;
+  labels.reserve(_labels.size());
   for (const auto& entry : _labels) labels.push_back(entry.Value);
   return labels;
 }

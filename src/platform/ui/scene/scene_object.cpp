@@ -45,6 +45,7 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPlace) {
 
 std::vector<SceneObject*> SceneObject::Children() const {
   std::vector<SceneObject*> children;
+  children.reserve(_children.size());
   for (const auto& child : _children) children.push_back(child.get());
   return children;
 }
