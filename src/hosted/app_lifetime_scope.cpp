@@ -1,9 +1,9 @@
 #include "hosted/app_lifetime_scope.h"
 
-#include "core/app_state_logger.h"
+#include "core/app/lifecycle_listener.h"
 #include "core/host/flutter_tm_bridge.h"
 #include "core/host/topic_message_bus.h"
-#include "core/lifecycle_listener.h"
+#include "core/logs/app_state_logger.h"
 #include "hosted/platform_client_listener.h"
 #include "match/actions/game_ui_repository.h"
 #include "match/blocs/publish_status_bloc.h"

@@ -1,7 +1,7 @@
 #include "hosted/game_ready_messenger.h"
 
-#include "core/app_state_logger.h"
 #include "core/host/i_topic_message_bus.h"
+#include "core/logs/app_state_logger.h"
 
 namespace pelmar {
 namespace {

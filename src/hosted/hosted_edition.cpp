@@ -1,8 +1,8 @@
 #include "hosted/hosted_edition.h"
 
-#include "core/app_controller.h"
+#include "core/app/app_controller.h"
+#include "core/app/lifecycle_listener.h"
 #include "core/host/flutter_tm_bridge.h"
-#include "core/lifecycle_listener.h"
 #include "hosted/app_lifetime_scope.h"
 #include "hosted/game_lifetime_scope.h"
 #include "platform/device/shell/shell.h"

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/app_state_logger.h"
-#include "core/game_pauser.h"
+#include "core/app/game_pauser.h"
+#include "core/app/lifecycle_listener.h"
 #include "core/host/i_topic_message_bus.h"
-#include "core/lifecycle_listener.h"
+#include "core/logs/app_state_logger.h"
+#include "core/logs/remote.h"
 #include "core/records/local_user.h"
-#include "core/remote.h"
 #include "match/loading/match_load_messenger.h"
 
 namespace pelmar {

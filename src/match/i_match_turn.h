@@ -5,7 +5,7 @@
 
 #include "core/records/ai_match.h"
 #include "core/records/multiplayer_match.h"
-#include "rules/game_turn.h"
+#include "rules/turns/game_turn.h"
 
 namespace pelmar {
 

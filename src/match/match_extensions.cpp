@@ -6,7 +6,7 @@
 
 #include "core/extensions/string_extensions.h"
 #include "core/records/match_win_score.h"
-#include "rules/ai_match_difficulty_ext.h"
+#include "rules/computer/ai_match_difficulty_ext.h"
 
 namespace pelmar::MatchExtensions {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "match/i_match_turn.h"
-#include "rules/game_turn_extensions.h"
+#include "rules/turns/game_turn_extensions.h"
 
 /// Builds and filters pairs of a match and its turn, and brings the match in line with the turn's latest state.
 /// Filters and steps take an optional pair, so that they chain: `SyncGameData(WhereGameIsOver(pair))`.

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "match/blocs/game_turn_bloc.h"
 #include "match/blocs/match_bloc.h"
 #include "match/match_extensions.h"
 #include "match/match_turn.h"
 #include "platform/runtime/bool_text.h"
-#include "rules/game_turn_extensions.h"
+#include "rules/turns/game_turn_extensions.h"
 
 namespace pelmar {
 namespace {

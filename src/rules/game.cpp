@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "core/logs/remote.h"
 #include "core/records/match_win_score.h"
-#include "core/remote.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/type_name.h"
-#include "rules/bone_set.h"
+#include "rules/bones/bone_set.h"
 #include "rules/game_notification.h"
 #include "rules/list_extensions.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/notification.h"
+#include "core/notifications/notification.h"
 #include "core/records/match.h"
-#include "rules/game_data.h"
+#include "rules/state/game_data.h"
 
 namespace pelmar {
 

@@ -1,6 +1,6 @@
 #include "rules/game_notification.h"
 
-#include "rules/game_data_helper.h"
+#include "rules/state/game_data_helper.h"
 
 namespace pelmar {
 

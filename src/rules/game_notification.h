@@ -3,8 +3,8 @@
 /// \file
 /// Notifications that carry a game state. The notification centre itself knows nothing of games.
 
-#include "core/notification_center.h"
-#include "rules/game_data.h"
+#include "core/notifications/notification_center.h"
+#include "rules/state/game_data.h"
 
 namespace pelmar {
 

@@ -1,7 +1,7 @@
 #include "scene/shared_services.h"
 
+#include "core/app/scene_loader.h"
 #include "core/host/topic_message_serializer.h"
-#include "core/scene_loader.h"
 #include "match/blocs/bloc_watch.h"
 #include "match/blocs/game_turn_bloc.h"
 #include "match/blocs/match_bloc.h"

@@ -6,7 +6,7 @@
 #include "scene/flow/game_setup.h"
 #include "scene/flow/match_scene_configuration.h"
 #include "scene/views/game_view_setup.h"
-#include "scene/views/player_hand_drag_handler.h"
+#include "scene/views/hands/player_hand_drag_handler.h"
 #include "scene/views/scenery/table_views.h"
 #include "scene/views/sorting_layers.h"
 #include "scene/widgets/aspect_ratio_layout.h"

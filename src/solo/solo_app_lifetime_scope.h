@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app_scope.h"
+#include "core/app/app_scope.h"
 #include "core/records/client_info.h"
 #include "core/records/local_user.h"
 

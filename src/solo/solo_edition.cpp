@@ -1,6 +1,6 @@
 #include "solo/solo_edition.h"
 
-#include "core/app_controller.h"
+#include "core/app/app_controller.h"
 #include "platform/device/shell/shell.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/scene/injection.h"

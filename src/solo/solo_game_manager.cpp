@@ -1,6 +1,6 @@
 #include "solo/solo_game_manager.h"
 
-#include "core/notification_center.h"
+#include "core/notifications/notification_center.h"
 #include "core/records/local_user.h"
 #include "match/blocs/match_loader_bloc.h"
 #include "match/forms/match_conversion.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/hud/game_over_modal_actions.h"
+#include "scene/hud/game_over/game_over_modal_actions.h"
 
 namespace pelmar {
 

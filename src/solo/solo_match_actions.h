@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/instance_tracker.h"
+#include "core/logs/instance_tracker.h"
 #include "match/actions/i_match_actions.h"
 #include "platform/runtime/subject.h"
 

@@ -1,8 +1,8 @@
-#include "core/bloc.h"
+#include "core/blocs/bloc.h"
 
 #include <gmock/gmock.h>
 
-#include "core/bloc_logger.h"
+#include "core/blocs/bloc_logger.h"
 #include "support/test_stage.h"
 
 namespace pelmar {

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "core/app_state_logger.h"
-#include "core/instance_tracker.h"
-#include "core/remote.h"
+#include "core/logs/app_state_logger.h"
+#include "core/logs/instance_tracker.h"
+#include "core/logs/remote.h"
 #include "support/virtual_time.h"
 
 namespace pelmar {

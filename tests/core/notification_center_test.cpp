@@ -1,4 +1,4 @@
-#include "core/notification_center.h"
+#include "core/notifications/notification_center.h"
 
 #include <gmock/gmock.h>
 

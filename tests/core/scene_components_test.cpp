@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "core/app_state_logger.h"
-#include "core/injected_behaviour.h"
-#include "core/keep_on_scene_load.h"
-#include "core/lifecycle_listener.h"
+#include "core/app/injected_behaviour.h"
+#include "core/app/keep_on_scene_load.h"
+#include "core/app/lifecycle_listener.h"
+#include "core/app/scene_loader.h"
+#include "core/logs/app_state_logger.h"
 #include "core/records/platform_client_rect_converter.h"
-#include "core/scene_loader.h"
 #include "platform/ui/scene/lifetime_scope.h"
 #include "support/test_stage.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "core/persisted_list.h"
-#include "core/prefs_plus.h"
+#include "core/storage/persisted_list.h"
+#include "core/storage/prefs_plus.h"
 #include "platform/device/storage/preferences_file.h"
 #include "support/virtual_time.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "core/app_state_logger.h"
 #include "core/host/topic_message.h"
+#include "core/logs/app_state_logger.h"
 #include "harness/driver.h"
 #include "hosted/hosted_edition.h"
 #include "platform/ui/scene/lifetime_scope.h"

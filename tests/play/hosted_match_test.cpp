@@ -5,7 +5,7 @@
 
 #include "match/forms/match_conversion.h"
 #include "player/table_check.h"
-#include "rules/game_turn_extensions.h"
+#include "rules/turns/game_turn_extensions.h"
 #include "support/temporary_folder.h"
 #include "test_host/test_host.h"
 

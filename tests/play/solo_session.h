@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/notification.h"
+#include "core/notifications/notification.h"
 #include "harness/driver.h"
 #include "player/driver_client.h"
 #include "player/pointer_player.h"
-#include "rules/game_data.h"
+#include "rules/state/game_data.h"
 #include "support/temporary_folder.h"
 
 namespace pelmar {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "rules/bone_set.h"
+#include "rules/bones/bone_set.h"
 #include "rules/list_extensions.h"
 #include "rules/table.h"
 

@@ -1,7 +1,7 @@
-#include "rules/game_event_type.h"
-#include "rules/game_turn_builder.h"
-#include "rules/game_turn_extensions.h"
 #include "rules/table.h"
+#include "rules/turns/game_event_type.h"
+#include "rules/turns/game_turn_builder.h"
+#include "rules/turns/game_turn_extensions.h"
 
 namespace pelmar {
 namespace {

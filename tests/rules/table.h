@@ -12,9 +12,9 @@
 
 #include "core/records/ai_match.h"
 #include "core/records/casual_match.h"
-#include "rules/game_data_helper.h"
 #include "rules/game_factory.h"
 #include "rules/game_notification.h"
+#include "rules/state/game_data_helper.h"
 #include "support/virtual_time.h"
 
 namespace pelmar {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "rules/bone_set.h"
+#include "rules/bones/bone_set.h"
 #include "rules/table.h"
 #include "support/random_player.h"
 

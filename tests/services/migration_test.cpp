@@ -1,4 +1,4 @@
-#include "core/app_state_logger.h"
+#include "core/logs/app_state_logger.h"
 #include "services/migration/legacy_migration.h"
 #include "services/services_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <future>
 
-#include "core/app_state_logger.h"
+#include "core/logs/app_state_logger.h"
 #include "core/records/client_info.h"
 #include "core/records/local_user.h"
 #include "platform/device/net/curl_http.h"

@@ -6,7 +6,7 @@
 
 #include "bench/percentiles.h"
 #include "core/records/ai_match.h"
-#include "rules/ai_match_difficulty_ext.h"
+#include "rules/computer/ai_match_difficulty_ext.h"
 #include "rules/computer/ai_strategy_factory.h"
 #include "rules/game_factory.h"
 #include "rules/game_notification.h"

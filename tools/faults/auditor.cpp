@@ -7,8 +7,8 @@
 #include "match/forms/match_conversion.h"
 #include "match/forms/match_mask.h"
 #include "player/table_check.h"
-#include "rules/game_data_helper.h"
-#include "rules/game_turn_extensions.h"
+#include "rules/state/game_data_helper.h"
+#include "rules/turns/game_turn_extensions.h"
 
 namespace pelmar {
 namespace {

@@ -8,7 +8,7 @@
 #include "fuzz/json_mutation.h"
 #include "match/forms/match_mask.h"
 #include "platform/runtime/console.h"
-#include "rules/game_data_helper.h"
+#include "rules/state/game_data_helper.h"
 
 namespace pelmar {
 namespace {

@@ -7,10 +7,10 @@
 #include "platform/ui/scene/inspection.h"
 #include "platform/ui/scene/stage.h"
 #include "scene/animations/animation_queue.h"
-#include "scene/views/board_view.h"
-#include "scene/views/bone_views.h"
+#include "scene/views/board/board_view.h"
+#include "scene/views/bones/bone_views.h"
 #include "scene/views/game_view_refs.h"
-#include "scene/views/players_hand.h"
+#include "scene/views/hands/players_hand.h"
 
 namespace pelmar {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/notification_center.h"
+#include "core/notifications/notification_center.h"
 #include "player/console_faults.h"
 #include "player/table_check.h"
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "player/screen.h"
-#include "rules/game_data.h"
+#include "rules/state/game_data.h"
 
 namespace pelmar {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/host/flutter_tm_bridge.h"
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "platform/device/host/i_host_channel.h"
 #include "platform/ui/scene/scene_object.h"
 

@@ -8,7 +8,7 @@
 #include "core/extensions/string_extensions.h"
 #include "core/extensions/utilities.h"
 #include "core/host/topic_message_serializer.h"
-#include "core/remote.h"
+#include "core/logs/remote.h"
 
 namespace pelmar {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/host/i_topic_message_bridge.h"
 #include "core/host/i_topic_message_bus.h"
-#include "core/instance_tracker.h"
+#include "core/logs/instance_tracker.h"
 #include "platform/runtime/subject.h"
 
 namespace pelmar {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/i_app_state_logger.h"
+#include "core/logs/i_app_state_logger.h"
 #include "platform/runtime/console.h"
 
 namespace pelmar {

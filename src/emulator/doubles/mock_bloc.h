@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/i_bloc.h"
+#include "core/blocs/i_bloc.h"
 #include "platform/runtime/subject.h"
 
 namespace pelmar {

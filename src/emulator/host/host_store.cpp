@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "platform/device/storage/data_folder.h"
 
 namespace pelmar {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/host/topic_message_serializer.h"
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "emulator/host/host_store.h"
 #include "emulator/host/player_service.h"
 #include "emulator/host/refusal.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/persisted_list.h"
 #include "core/records/user.h"
+#include "core/storage/persisted_list.h"
 #include "platform/ui/scene/component.h"
 
 namespace pelmar {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/exception_extensions.h"
+#include "core/extensions/exception_extensions.h"
 #include "core/records/local_user.h"
 #include "emulator/pages/match_list.h"
 #include "emulator/repositories/proxy_match_repository.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/injected_behaviour.h"
+#include "core/app/injected_behaviour.h"
 #include "platform/runtime/event.h"
 
 namespace pelmar {

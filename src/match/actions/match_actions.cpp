@@ -1,6 +1,6 @@
 #include "match/actions/match_actions.h"
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "match/actions/game_ui_repository.h"
 #include "match/actions/match_share.h"
 #include "match/current_match.h"

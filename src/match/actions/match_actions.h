@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/instance_tracker.h"
+#include "core/logs/instance_tracker.h"
 #include "core/records/match.h"
 #include "match/actions/i_match_actions.h"
 #include "platform/runtime/subject.h"

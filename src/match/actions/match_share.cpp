@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "match/match_extensions.h"
 
 namespace pelmar::MatchShare {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "match/blocs/game_turn_bloc.h"
 #include "match/blocs/match_bloc.h"
 #include "match/blocs/match_loader_bloc.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/app_state_logger.h"
+#include "core/logs/app_state_logger.h"
 #include "platform/runtime/subscription.h"
 
 namespace pelmar {

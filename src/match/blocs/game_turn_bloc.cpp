@@ -1,9 +1,9 @@
 #include "match/blocs/game_turn_bloc.h"
 
-#include "core/remote.h"
-#include "rules/game_event_type.h"
-#include "rules/game_turn_builder.h"
-#include "rules/game_turn_extensions.h"
+#include "core/logs/remote.h"
+#include "rules/turns/game_event_type.h"
+#include "rules/turns/game_turn_builder.h"
+#include "rules/turns/game_turn_extensions.h"
 
 namespace pelmar {
 namespace {

@@ -4,10 +4,10 @@
 #include <utility>
 #include <variant>
 
-#include "core/bloc.h"
-#include "core/notification.h"
+#include "core/blocs/bloc.h"
+#include "core/notifications/notification.h"
 #include "match/blocs/with_match_uuid.h"
-#include "rules/game_turn.h"
+#include "rules/turns/game_turn.h"
 
 namespace pelmar {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <variant>
 
-#include "core/i_bloc.h"
+#include "core/blocs/i_bloc.h"
 #include "core/records/match.h"
 
 namespace pelmar {

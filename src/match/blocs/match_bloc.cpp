@@ -1,6 +1,6 @@
 #include "match/blocs/match_bloc.h"
 
-#include "core/app_state_logger.h"
+#include "core/logs/app_state_logger.h"
 #include "match/match_extensions.h"
 
 namespace pelmar {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/bloc.h"
+#include "core/blocs/bloc.h"
 #include "match/blocs/i_match_bloc.h"
 
 namespace pelmar {

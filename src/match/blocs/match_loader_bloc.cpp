@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/app_state_logger.h"
+#include "core/logs/app_state_logger.h"
+#include "core/logs/remote.h"
 #include "core/records/local_user.h"
-#include "core/remote.h"
 #include "core/timing.h"
 #include "match/blocs/match_bloc.h"
 #include "match/forms/match_conversion.h"

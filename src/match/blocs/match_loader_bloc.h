@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-#include "core/bloc.h"
+#include "core/blocs/bloc.h"
 #include "match/blocs/with_match_uuid.h"
 #include "match/forms/topic_message_ai_match.h"
 #include "platform/runtime/task.h"

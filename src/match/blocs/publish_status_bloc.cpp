@@ -1,7 +1,7 @@
 #include "match/blocs/publish_status_bloc.h"
 
-#include "core/app_state_logger.h"
-#include "core/remote.h"
+#include "core/logs/app_state_logger.h"
+#include "core/logs/remote.h"
 #include "match/blocs/match_bloc.h"
 
 namespace pelmar {

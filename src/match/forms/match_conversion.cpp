@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "core/logs/remote.h"
 #include "core/records/blitz_match.h"
 #include "core/records/casual_match.h"
-#include "core/remote.h"
 #include "match/forms/match_mask.h"
 #include "platform/runtime/type_name.h"
-#include "rules/game_data_helper.h"
+#include "rules/state/game_data_helper.h"
 
 namespace pelmar::MatchConversion {
 namespace {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/exception_extensions.h"
+#include "core/extensions/exception_extensions.h"
 #include "core/host/i_topic_message_bus.h"
 #include "core/records/local_user.h"
 #include "match/actions/game_ui_repository.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "match/blocs/game_turn_bloc.h"
 #include "match/current_match.h"
 #include "match/match_extensions.h"

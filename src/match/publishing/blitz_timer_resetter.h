@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "core/instance_tracker.h"
+#include "core/logs/instance_tracker.h"
 #include "platform/runtime/subscription.h"
-#include "rules/game_event_type.h"
+#include "rules/turns/game_event_type.h"
 
 namespace pelmar {
 

@@ -1,7 +1,7 @@
 #include "match/publishing/publish_status_match_repository_wrapper.h"
 
 #include "core/host/topic_message_exception.h"
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "match/blocs/publish_status_bloc.h"
 
 namespace pelmar {

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "core/app_state_logger.h"
-#include "rules/game_event_type.h"
+#include "core/logs/app_state_logger.h"
 #include "rules/game_notification.h"
-#include "rules/game_turn_extensions.h"
+#include "rules/turns/game_event_type.h"
+#include "rules/turns/game_turn_extensions.h"
 
 namespace pelmar {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "rules/game_turn.h"
+#include "rules/turns/game_turn.h"
 
 namespace pelmar {
 

@@ -1,9 +1,9 @@
 #include "match/receiving/match_receiver.h"
 
-#include "core/app_state_logger.h"
-#include "core/lifecycle_listener.h"
+#include "core/app/lifecycle_listener.h"
+#include "core/logs/app_state_logger.h"
+#include "core/logs/remote.h"
 #include "core/records/local_user.h"
-#include "core/remote.h"
 #include "core/timing.h"
 #include "match/forms/match_conversion.h"
 #include "match/match_extensions.h"

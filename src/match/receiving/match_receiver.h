@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/instance_tracker.h"
+#include "core/logs/instance_tracker.h"
 #include "match/blocs/match_bloc.h"
 #include "match/blocs/turn_timer_bloc.h"
 #include "platform/runtime/task.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/notification_center.h"
-#include "core/remote.h"
+#include "core/logs/remote.h"
+#include "core/notifications/notification_center.h"
 #include "match/actions/game_ui_repository.h"
 #include "match/blocs/match_bloc.h"
 #include "match/match_extensions.h"

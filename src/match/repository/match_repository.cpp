@@ -4,7 +4,7 @@
 
 #include "core/dispatch.h"
 #include "core/extensions/functional_stream_extensions.h"
-#include "core/remote.h"
+#include "core/logs/remote.h"
 
 namespace pelmar {
 namespace {

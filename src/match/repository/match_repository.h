@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/host/i_topic_message_bus.h"
-#include "core/i_app_state_logger.h"
+#include "core/logs/i_app_state_logger.h"
 #include "match/repository/i_match_repository.h"
 
 namespace pelmar {

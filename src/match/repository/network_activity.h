@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "core/bloc.h"
+#include "core/blocs/bloc.h"
 #include "platform/runtime/task.h"
 
 namespace pelmar {

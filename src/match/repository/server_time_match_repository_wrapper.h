@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/instance_tracker.h"
+#include "core/logs/instance_tracker.h"
 #include "match/repository/match_repository_wrapper_base.h"
 #include "match/repository/server_time.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/option.h"
-#include "rules/play.h"
+#include "rules/board/play.h"
 
 namespace pelmar {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/branch_side.h"
+#include "rules/board/branch_side.h"
 #include "rules/computer/fixed_list.h"
 #include "rules/computer/snapshot_move.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/bone_set.h"
+#include "rules/bones/bone_set.h"
 #include "rules/computer/board_snapshot.h"
 
 namespace pelmar {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "platform/runtime/bool_text.h"
 #include "platform/runtime/type_name.h"
 #include "rules/computer/snapshot_values.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/runtime/option.h"
-#include "rules/head.h"
+#include "rules/board/head.h"
 
 namespace pelmar {
 

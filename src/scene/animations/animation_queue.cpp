@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/frame_loop.h"
 

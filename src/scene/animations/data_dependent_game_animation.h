@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/runtime/option.h"
-#include "rules/game_data.h"
+#include "rules/state/game_data.h"
 #include "scene/animations/game_animation.h"
 
 namespace pelmar {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "platform/runtime/type_name.h"
 
 namespace pelmar {

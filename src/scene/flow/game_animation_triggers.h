@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/instance_tracker.h"
-#include "core/notification.h"
+#include "core/logs/instance_tracker.h"
+#include "core/notifications/notification.h"
 #include "platform/runtime/subscription.h"
 
 namespace pelmar {

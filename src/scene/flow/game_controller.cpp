@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/logs/remote.h"
 #include "core/records/multiplayer_match.h"
-#include "core/remote.h"
 #include "match/current_match.h"
 #include "match/match_extensions.h"
 #include "match/receiving/game_turn_replayer.h"
@@ -14,7 +14,7 @@
 #include "platform/runtime/type_name.h"
 #include "rules/game.h"
 #include "rules/game_notification.h"
-#include "rules/game_turn_extensions.h"
+#include "rules/turns/game_turn_extensions.h"
 #include "scene/animations/animation_queue.h"
 #include "services/pacing/interstitial_tracker.h"
 #include "services/pacing/stat_tracker.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/instance_tracker.h"
-#include "core/notification.h"
-#include "core/optional_app_state_log.h"
+#include "core/logs/instance_tracker.h"
+#include "core/logs/optional_app_state_log.h"
+#include "core/notifications/notification.h"
 #include "match/blocs/game_turn_bloc.h"
 #include "match/blocs/publish_status_bloc.h"
 #include "platform/runtime/subscription.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "core/timing.h"
 #include "match/blocs/match_bloc.h"
 #include "match/i_avatar_service.h"

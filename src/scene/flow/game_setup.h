@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/injected_behaviour.h"
-#include "core/optional_app_state_log.h"
+#include "core/app/injected_behaviour.h"
+#include "core/logs/optional_app_state_log.h"
 #include "core/records/match.h"
 #include "match/blocs/match_loader_bloc.h"
 

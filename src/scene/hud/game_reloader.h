@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/injected_behaviour.h"
+#include "core/app/injected_behaviour.h"
 #include "platform/runtime/event.h"
 #include "platform/ui/scene/scene_object.h"
 

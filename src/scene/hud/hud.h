@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/ui/scene/scene_object.h"
-#include "scene/hud/game_over_modal_actions.h"
+#include "scene/hud/game_over/game_over_modal_actions.h"
 
 namespace pelmar {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "scene/views/bone_view.h"
+#include "scene/views/bones/bone_view.h"
 #include "scene/views/game_layout.h"
 #include "scene/views/sorting_layers.h"
 

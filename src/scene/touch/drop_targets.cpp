@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scene/views/bone_views.h"
+#include "scene/views/bones/bone_views.h"
 #include "scene/views/game_layout.h"
 
 namespace pelmar {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/ui/drawing/geometry.h"
-#include "rules/board.h"
+#include "rules/board/board.h"
 
 namespace pelmar {
 

@@ -4,22 +4,22 @@
 
 #include <fmt/format.h>
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "match/blocs/game_turn_bloc.h"
 #include "match/blocs/publish_status_bloc.h"
 #include "match/current_match.h"
 #include "match/match_extensions.h"
 #include "platform/runtime/bool_text.h"
 #include "platform/ui/animation/tween.h"
-#include "rules/bone_set.h"
+#include "rules/bones/bone_set.h"
 #include "rules/game_notification.h"
 #include "rules/multiplayer_game.h"
 #include "scene/animations/animation_queue.h"
-#include "scene/views/bone_views.h"
-#include "scene/views/first_move_indicator.h"
+#include "scene/views/board/play_indicator.h"
+#include "scene/views/bones/bone_views.h"
 #include "scene/views/game_layout.h"
 #include "scene/views/game_view_refs.h"
-#include "scene/views/play_indicator.h"
+#include "scene/views/hands/first_move_indicator.h"
 #include "scene/views/sorting_layers.h"
 #include "services/sound/audio_haptics.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/instance_tracker.h"
-#include "core/notification.h"
-#include "core/optional_app_state_log.h"
+#include "core/logs/instance_tracker.h"
+#include "core/logs/optional_app_state_log.h"
+#include "core/notifications/notification.h"
 #include "platform/runtime/option.h"
 #include "platform/runtime/subscription.h"
 #include "platform/ui/animation/playback.h"

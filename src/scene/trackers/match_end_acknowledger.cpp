@@ -1,11 +1,11 @@
 #include "scene/trackers/match_end_acknowledger.h"
 
+#include "core/logs/remote.h"
 #include "core/records/multiplayer_match.h"
-#include "core/remote.h"
 #include "match/current_match.h"
 #include "match/match_extensions.h"
 #include "match/repository/i_match_repository.h"
-#include "scene/hud/game_over_modal_manager.h"
+#include "scene/hud/game_over/game_over_modal_manager.h"
 
 namespace pelmar {
 

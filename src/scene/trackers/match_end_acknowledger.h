@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/instance_tracker.h"
+#include "core/logs/instance_tracker.h"
 #include "platform/runtime/subscription.h"
 #include "platform/runtime/task.h"
 

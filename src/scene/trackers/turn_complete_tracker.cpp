@@ -7,7 +7,7 @@
 #include "match/blocs/publish_status_bloc.h"
 #include "match/match_extensions.h"
 #include "rules/game_notification.h"
-#include "rules/game_turn_extensions.h"
+#include "rules/turns/game_turn_extensions.h"
 #include "scene/animations/animation_queue.h"
 #include "services/pacing/interstitial_tracker.h"
 

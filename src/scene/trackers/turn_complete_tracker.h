@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/instance_tracker.h"
-#include "core/notification.h"
+#include "core/logs/instance_tracker.h"
+#include "core/notifications/notification.h"
 #include "core/records/match.h"
 #include "match/blocs/game_turn_bloc.h"
 #include "platform/runtime/subscription.h"

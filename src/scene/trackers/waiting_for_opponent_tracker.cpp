@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/notification_center.h"
-#include "core/remote.h"
+#include "core/logs/remote.h"
+#include "core/notifications/notification_center.h"
 #include "core/timing.h"
 #include "match/actions/game_ui_repository.h"
 #include "match/blocs/match_bloc.h"

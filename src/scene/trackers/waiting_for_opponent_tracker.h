@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/instance_tracker.h"
+#include "core/logs/instance_tracker.h"
 #include "core/sequence.h"
 #include "match/blocs/game_turn_bloc.h"
 #include "match/blocs/turn_timer_bloc.h"

@@ -1,13 +1,13 @@
 #include "scene/views/game_view_setup.h"
 
 #include "platform/ui/scene/stage.h"
-#include "scene/views/board_view.h"
-#include "scene/views/bone_views.h"
-#include "scene/views/boneyard_view.h"
+#include "scene/views/board/board_view.h"
+#include "scene/views/board/play_indicator.h"
+#include "scene/views/bones/bone_views.h"
+#include "scene/views/boneyard/boneyard_view.h"
 #include "scene/views/game_layout.h"
 #include "scene/views/game_view_refs.h"
-#include "scene/views/play_indicator.h"
-#include "scene/views/players_hand.h"
+#include "scene/views/hands/players_hand.h"
 
 namespace pelmar {
 

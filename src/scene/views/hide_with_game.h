@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/notification_center.h"
+#include "core/notifications/notification_center.h"
 
 namespace pelmar {
 

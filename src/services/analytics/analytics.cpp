@@ -4,7 +4,7 @@
 
 #include "core/records/ai_match.h"
 #include "core/records/match_win_score.h"
-#include "rules/ai_match_difficulty_ext.h"
+#include "rules/computer/ai_match_difficulty_ext.h"
 #include "services/analytics/analytics_key.h"
 
 namespace pelmar {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/exception_extensions.h"
-#include "core/remote.h"
+#include "core/extensions/exception_extensions.h"
+#include "core/logs/remote.h"
 #include "core/sprite_factory.h"
 #include "core/timing.h"
 #include "platform/device/graphics/picture_codec.h"

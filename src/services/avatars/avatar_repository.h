@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/instance_tracker.h"
+#include "core/logs/instance_tracker.h"
 #include "platform/runtime/option.h"
 #include "platform/runtime/task.h"
 #include "platform/ui/drawing/picture.h"

@@ -1,8 +1,8 @@
 #include "services/chat/chat_bloc.h"
 
-#include "core/exception_extensions.h"
+#include "core/extensions/exception_extensions.h"
+#include "core/logs/remote.h"
 #include "core/records/multiplayer_match.h"
-#include "core/remote.h"
 #include "match/blocs/match_bloc.h"
 #include "services/chat/chat_repository.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <variant>
 
-#include "core/bloc.h"
-#include "core/instance_tracker.h"
+#include "core/blocs/bloc.h"
+#include "core/logs/instance_tracker.h"
 #include "core/records/match.h"
 
 namespace pelmar {

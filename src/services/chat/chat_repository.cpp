@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "core/exception_extensions.h"
+#include "core/extensions/exception_extensions.h"
 #include "core/extensions/functional_stream_extensions.h"
 #include "core/host/i_topic_message_bus.h"
-#include "core/remote.h"
+#include "core/logs/remote.h"
 
 namespace pelmar {
 namespace {

@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/exception_extensions.h"
+#include "core/extensions/exception_extensions.h"
 #include "core/host/i_topic_message_bus.h"
-#include "core/i_app_state_logger.h"
-#include "core/remote.h"
+#include "core/logs/i_app_state_logger.h"
+#include "core/logs/remote.h"
 #include "platform/device/storage/preferences.h"
 #include "platform/runtime/random.h"
 #include "services/migration/legacy_date.h"

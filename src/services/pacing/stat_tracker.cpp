@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/notification_center.h"
+#include "core/notifications/notification_center.h"
 #include "match/current_match.h"
 #include "match/match_extensions.h"
 #include "platform/device/storage/preferences.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json.h"
-#include "rules/game_data.h"
+#include "rules/state/game_data.h"
 
 namespace pelmar {
 namespace {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/app_state_logger.h"
 #include "core/globals.h"
+#include "core/logs/app_state_logger.h"
 #include "core/records/client_info.h"
 #include "core/records/local_user.h"
 #include "match/blocs/match_bloc.h"

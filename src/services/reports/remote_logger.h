@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "platform/runtime/ambient.h"
 #include "platform/runtime/json.h"
 #include "platform/runtime/task.h"

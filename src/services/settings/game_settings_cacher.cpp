@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/exception_extensions.h"
-#include "core/remote.h"
+#include "core/extensions/exception_extensions.h"
+#include "core/logs/remote.h"
 #include "platform/device/storage/preferences.h"
 #include "services/settings/game_settings.h"
 

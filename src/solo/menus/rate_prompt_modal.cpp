@@ -1,6 +1,6 @@
 #include "solo/menus/rate_prompt_modal.h"
 
-#include "core/prefs_plus.h"
+#include "core/storage/prefs_plus.h"
 #include "platform/device/mobile/store_review.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/frame_loop.h"

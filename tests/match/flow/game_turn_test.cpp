@@ -1,4 +1,4 @@
-#include "core/notification_center.h"
+#include "core/notifications/notification_center.h"
 #include "match/flow/match_flow.h"
 #include "match/receiving/game_turn_replayer.h"
 #include "rules/game_notification.h"

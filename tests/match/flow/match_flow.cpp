@@ -1,6 +1,6 @@
 #include "match/flow/match_flow.h"
 
-#include "core/lifecycle_listener.h"
+#include "core/app/lifecycle_listener.h"
 #include "emulator/doubles/ack_tm.h"
 #include "match/actions/game_ui_repository.h"
 #include "match/current_match.h"
@@ -18,7 +18,7 @@
 #include "match/repository/match_repository.h"
 #include "match/repository/server_time_match_repository_wrapper.h"
 #include "platform/runtime/container_builder.h"
-#include "rules/game_turn_extensions.h"
+#include "rules/turns/game_turn_extensions.h"
 
 namespace pelmar {
 namespace {

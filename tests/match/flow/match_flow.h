@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "core/host/topic_message_bus.h"
-#include "core/notification.h"
+#include "core/notifications/notification.h"
 #include "core/records/local_user.h"
 #include "emulator/doubles/match_test_utility.h"
 #include "match/blocs/bloc_watch.h"

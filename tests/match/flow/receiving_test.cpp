@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "core/lifecycle_listener.h"
-#include "core/notification_center.h"
+#include "core/app/lifecycle_listener.h"
+#include "core/notifications/notification_center.h"
 #include "match/blocs/turn_timer_bloc.h"
 #include "match/flow/match_flow.h"
 #include "match/match_extensions.h"

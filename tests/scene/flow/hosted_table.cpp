@@ -1,6 +1,6 @@
 #include "scene/flow/hosted_table.h"
 
-#include "core/app_state_logger.h"
+#include "core/logs/app_state_logger.h"
 #include "harness/editions.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/ui/scene/lifetime_scope.h"

@@ -1,5 +1,5 @@
 #include "scene/flow/hosted_table.h"
-#include "scene/views/bone_views.h"
+#include "scene/views/bones/bone_views.h"
 
 namespace pelmar {
 namespace {

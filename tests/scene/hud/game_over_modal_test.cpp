@@ -1,5 +1,5 @@
-#include "scene/animations/show_game_over_animation.h"
-#include "scene/hud/game_over_modal_manager.h"
+#include "scene/animations/hud/show_game_over_animation.h"
+#include "scene/hud/game_over/game_over_modal_manager.h"
 #include "scene/hud/hud_table.h"
 
 namespace pelmar {

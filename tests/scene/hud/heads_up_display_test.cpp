@@ -1,13 +1,13 @@
 #include "platform/ui/visuals/image.h"
-#include "scene/animations/juicebox_animation.h"
+#include "scene/animations/bones/show_boneyard_animation.h"
+#include "scene/animations/hud/juicebox_animation.h"
+#include "scene/animations/hud/reset_hud_animation.h"
+#include "scene/animations/hud/show_hud_animation.h"
 #include "scene/animations/pause_animation.h"
-#include "scene/animations/reset_hud_animation.h"
-#include "scene/animations/show_boneyard_animation.h"
-#include "scene/animations/show_hud_animation.h"
+#include "scene/hud/banners/locked_round_modal.h"
 #include "scene/hud/hud_table.h"
-#include "scene/hud/locked_round_modal.h"
-#include "scene/hud/player_ui.h"
-#include "scene/views/boneyard_view.h"
+#include "scene/hud/players/player_ui.h"
+#include "scene/views/boneyard/boneyard_view.h"
 
 namespace pelmar {
 namespace {

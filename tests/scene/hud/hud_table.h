@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/app_state_logger.h"
+#include "core/logs/app_state_logger.h"
 #include "core/records/local_user.h"
 #include "match/actions/i_match_actions.h"
 #include "match/blocs/game_turn_bloc.h"
@@ -18,9 +18,9 @@
 #include "platform/ui/scene/lifetime_scope.h"
 #include "scene/flow/match_scene_configuration.h"
 #include "scene/hud/game_nav_bar.h"
-#include "scene/hud/game_over_modal.h"
+#include "scene/hud/game_over/game_over_modal.h"
 #include "scene/hud/game_reloader.h"
-#include "scene/hud/player_ui_manager.h"
+#include "scene/hud/players/player_ui_manager.h"
 #include "scene/table_scene.h"
 #include "support/test_stage.h"
 

@@ -7,10 +7,10 @@
 
 #include <gmock/gmock.h>
 
-#include "rules/game_data.h"
+#include "rules/state/game_data.h"
 #include "scene/animations/animation_queue.h"
-#include "scene/animations/layout_game_animation.h"
-#include "scene/views/bone_views.h"
+#include "scene/animations/bones/layout_game_animation.h"
+#include "scene/views/bones/bone_views.h"
 #include "scene/views/game_view_refs.h"
 #include "services/sound/audio_haptic_key.h"
 #include "support/test_stage.h"

@@ -1,12 +1,12 @@
-#include "scene/views/board_layout.h"
+#include "scene/views/board/board_layout.h"
 
 #include "platform/runtime/random.h"
-#include "rules/bone_set.h"
+#include "rules/bones/bone_set.h"
 #include "scene/table/bare_table.h"
-#include "scene/views/board_room.h"
-#include "scene/views/board_view.h"
+#include "scene/views/board/board_room.h"
+#include "scene/views/board/board_view.h"
+#include "scene/views/board/zoomable.h"
 #include "scene/views/game_layout.h"
-#include "scene/views/zoomable.h"
 
 namespace pelmar {
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/ui/visuals/image.h"
 #include "scene/table/bare_table.h"
-#include "scene/views/bad_guy_bone_position.h"
-#include "scene/views/boneyard_bone_position.h"
-#include "scene/views/boneyard_view.h"
-#include "scene/views/players_hand.h"
+#include "scene/views/boneyard/boneyard_bone_position.h"
+#include "scene/views/boneyard/boneyard_view.h"
+#include "scene/views/hands/bad_guy_bone_position.h"
+#include "scene/views/hands/players_hand.h"
 #include "services/settings/pips_switch.h"
 
 namespace pelmar {

@@ -8,7 +8,7 @@
 #include "harness/driver.h"
 #include "monkey/antic.h"
 #include "player/driver_client.h"
-#include "rules/game_data.h"
+#include "rules/state/game_data.h"
 #include "support/temporary_folder.h"
 
 namespace pelmar {

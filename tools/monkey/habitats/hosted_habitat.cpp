@@ -5,7 +5,7 @@
 #include "emulator/host/player_service.h"
 #include "match/forms/match_conversion.h"
 #include "match/forms/match_mask.h"
-#include "rules/game_turn_extensions.h"
+#include "rules/turns/game_turn_extensions.h"
 
 namespace pelmar {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "match/forms/match_conversion.h"
 #include "platform/device/storage/data_folder.h"
-#include "rules/game_turn_extensions.h"
+#include "rules/turns/game_turn_extensions.h"
 
 namespace pelmar {
 namespace {

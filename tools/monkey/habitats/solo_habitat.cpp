@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "match/forms/match_conversion.h"
-#include "rules/game_turn_extensions.h"
+#include "rules/turns/game_turn_extensions.h"
 #include "solo/solo_saved_game_manager.h"
 
 namespace pelmar {

@@ -1,7 +1,7 @@
 #include "scene/hud/blitz/blitz_intro_ui.h"
 
 #include "match/current_match.h"
-#include "scene/hud/avatar_loading.h"
+#include "scene/hud/players/avatar_loading.h"
 #include "scene/widgets/multiple_text.h"
 #include "services/sound/audio_haptics.h"
 

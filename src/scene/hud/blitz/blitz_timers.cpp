@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "core/notification_center.h"
-#include "core/remote.h"
+#include "core/logs/remote.h"
+#include "core/notifications/notification_center.h"
 #include "match/repository/server_time.h"
 #include "platform/runtime/bool_text.h"
 #include "scene/hud/blitz/blitz_timer_bar.h"
-#include "scene/views/bone_view.h"
-#include "scene/views/bone_views.h"
+#include "scene/views/bones/bone_view.h"
+#include "scene/views/bones/bone_views.h"
 #include "services/sound/audio_haptics.h"
 
 namespace pelmar {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/injected_behaviour.h"
+#include "core/app/injected_behaviour.h"
 #include "core/timing.h"
 #include "match/blocs/turn_timer_bloc.h"
 

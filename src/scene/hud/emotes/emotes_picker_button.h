@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/injected_behaviour.h"
+#include "core/app/injected_behaviour.h"
 #include "platform/ui/animation/animator.h"
 
 namespace pelmar {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/injected_behaviour.h"
+#include "core/app/injected_behaviour.h"
 #include "platform/ui/animation/animator.h"
 
 namespace pelmar {

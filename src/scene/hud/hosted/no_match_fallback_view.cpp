@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/remote.h"
+#include "core/logs/remote.h"
 #include "match/actions/i_match_actions.h"
 #include "match/blocs/match_loader_bloc.h"
 

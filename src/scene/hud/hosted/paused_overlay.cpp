@@ -1,7 +1,7 @@
 #include "scene/hud/hosted/paused_overlay.h"
 
-#include "core/game_pauser.h"
-#include "core/remote.h"
+#include "core/app/game_pauser.h"
+#include "core/logs/remote.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/ui/scene/scene_object.h"
 

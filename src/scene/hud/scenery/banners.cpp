@@ -1,8 +1,8 @@
 #include "scene/hud/scenery/banners.h"
 
 #include "platform/ui/layout/text_fitter.h"
-#include "scene/hud/juice_box_modal.h"
-#include "scene/hud/locked_round_modal.h"
+#include "scene/hud/banners/juice_box_modal.h"
+#include "scene/hud/banners/locked_round_modal.h"
 #include "scene/widgets/motion.h"
 #include "scene/widgets/panels.h"
 #include "scene/widgets/text.h"

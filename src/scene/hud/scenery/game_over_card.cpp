@@ -1,8 +1,8 @@
 #include "scene/hud/scenery/game_over_card.h"
 
-#include "scene/hud/game_over_modal.h"
+#include "scene/hud/game_over/game_over_modal.h"
 #include "scene/hud/hud.h"
-#include "scene/hud/player_ui_manager.h"
+#include "scene/hud/players/player_ui_manager.h"
 #include "scene/widgets/buttons.h"
 #include "scene/widgets/motion.h"
 #include "scene/widgets/panels.h"

@@ -1,7 +1,7 @@
 #include "scene/hud/scenery/player_panels.h"
 
-#include "scene/hud/player_ui.h"
-#include "scene/hud/player_ui_manager.h"
+#include "scene/hud/players/player_ui.h"
+#include "scene/hud/players/player_ui_manager.h"
 #include "scene/hud/scenery/banners.h"
 #include "scene/widgets/motion.h"
 #include "scene/widgets/multiple_text.h"

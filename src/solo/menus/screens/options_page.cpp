@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "rules/ai_match_difficulty_ext.h"
+#include "rules/computer/ai_match_difficulty_ext.h"
 #include "scene/widgets/panels.h"
 #include "scene/widgets/pictures.h"
 #include "services/avatars/avatar_references.h"

@@ -1,0 +1,51 @@
+#include "scene/animations/scoring/player_scored_animation.h"
+
+#include <array>
+
+#include "scene/hud/players/player_ui_manager.h"
+#include "scene/views/bones/bone_views.h"
+#include "scene/views/game_view_refs.h"
+#include "services/sound/audio_haptics.h"
+
+namespace pelmar {
+namespace {
+
+constexpr std::array kScoreCues{std::pair(5, AudioHapticKey::Score5),   std::pair(10, AudioHapticKey::Score10),
+                                std::pair(15, AudioHapticKey::Score15), std::pair(20, AudioHapticKey::Score20),
+                                std::pair(25, AudioHapticKey::Score25), std::pair(30, AudioHapticKey::Score30),
+                                std::pair(35, AudioHapticKey::Score35)};
+
+}  // namespace
+
+void PlayerScoredAnimation::Run(GameViewRefs& gameViewRefs) {
+  gameViewRefs.PlayerUIManager().ShowScoringAnimation({.score = Data().MostRecentScore, .didGoodGuyScore = _isGoodGuy});
+  AudioHaptics::Play(GetAudioHapticKey());
+  AnimateScoringHeads(Completion());
+}
+
+AudioHapticKey PlayerScoredAnimation::GetAudioHapticKey() const {
+  if (!_isGoodGuy) return AudioHapticKey::ScoreOpponent;
+  for (const auto& [score, cue] : kScoreCues) {
+    if (score == _score) return cue;
+  }
+  return AudioHapticKey::None;
+}
+
+void PlayerScoredAnimation::AnimateScoringHeads(const std::function<void()>& completion) {
+  std::vector<Head> heads = Data().Board.ListOfScoringHeads();
+  const bool isOneBone = heads.size() == 2 && heads[0].Bone == heads[1].Bone;
+  if (isOneBone) heads.pop_back();
+  if (heads.empty()) return completion();
+  _highlightsLeft = heads.size();
+  const auto countDown = WhileRunning([this, completion] {
+    if (--_highlightsLeft == 0) completion();
+  });
+  for (const Head& head : heads) Views().BoneViews()[head.Bone].HighlightValue(head.Value, isOneBone, countDown);
+}
+
+void PlayerScoredAnimation::OnCancel() {
+  Views().PlayerUIManager().CancelScoringAnimation();
+  for (const Head& head : Data().Board.ListOfScoringHeads()) Views().BoneViews()[head.Bone].CancelHighlight();
+}
+
+}  // namespace pelmar

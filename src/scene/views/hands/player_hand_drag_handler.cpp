@@ -1,0 +1,65 @@
+#include "scene/views/hands/player_hand_drag_handler.h"
+
+#include <cmath>
+#include <utility>
+
+#include "scene/views/game_layout.h"
+#include "scene/views/hands/players_hand.h"
+
+namespace pelmar {
+namespace {
+
+/// A shorter move says too little about its direction.
+constexpr float kStartDragDistance = 0.2f * GameLayout::kHandBoneWidth;
+
+}  // namespace
+
+void PlayerHandDragHandler::OnPointerDown(const PointerEvent&) {
+  if (_dragDirection == DragDirection::Horizontally) _playersHand.OnTapDown();
+}
+
+void PlayerHandDragHandler::OnBeginDrag(const PointerEvent& event) {
+  if (_draggingBoneView != nullptr) return;
+  _dragDirection = DragDirection::None;
+  ChooseDirection(event);
+}
+
+void PlayerHandDragHandler::OnDrag(const PointerEvent& event) {
+  if (_dragDirection == DragDirection::None) ChooseDirection(event);
+  if (_dragDirection == DragDirection::Horizontally) _playersHand.OnDrag(event);
+  if (_draggingBoneView != nullptr) _draggingBoneView->OnDrag(event);
+}
+
+void PlayerHandDragHandler::OnEndDrag(const PointerEvent& event) {
+  if (_dragDirection == DragDirection::Horizontally) _playersHand.OnEndDrag(event);
+  if (Draggable* lifted = std::exchange(_draggingBoneView, nullptr)) lifted->OnEndDrag(event);
+}
+
+void PlayerHandDragHandler::ChooseDirection(const PointerEvent& event) {
+  _dragDirection = DirectionOf(event);
+  if (_dragDirection == DragDirection::Horizontally) _playersHand.OnBeginDrag(event);
+  if (_dragDirection == DragDirection::Vertically) Lift(event);
+}
+
+PlayerHandDragHandler::DragDirection PlayerHandDragHandler::DirectionOf(const PointerEvent& event) const {
+  if (!_playersHand.CanScroll()) return DragDirection::Vertically;
+  const Vec2 move = Object().OffsetFromWorld(event.Position - event.PressPosition);
+  if (Length(move) < kStartDragDistance) return DragDirection::None;
+  return std::abs(move.y) > std::abs(move.x) ? DragDirection::Vertically : DragDirection::Horizontally;
+}
+
+void PlayerHandDragHandler::Lift(const PointerEvent& event) {
+  _draggingBoneView = BoneAt(event.PressPosition);
+  if (_draggingBoneView != nullptr) _draggingBoneView->OnBeginDrag(event);
+}
+
+Draggable* PlayerHandDragHandler::BoneAt(Vec2 point) const {
+  const BoneView* foremost = nullptr;
+  for (const BoneView* view : Object().FindAll<BoneView>()) {
+    const bool isInFront = foremost == nullptr || view->Depth() >= foremost->Depth();
+    if (isInFront && view->Object().ContainsWorldPoint(point)) foremost = view;
+  }
+  return foremost != nullptr ? &foremost->Draggable() : nullptr;
+}
+
+}  // namespace pelmar
