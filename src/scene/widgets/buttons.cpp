@@ -22,8 +22,7 @@ constexpr Insets kTileDetail{.Left = 60, .Right = 130, .Top = 108, .Bottom = 26}
 constexpr float kTileArrowX = -76;
 
 Button& AddButton(SceneObject& parent, std::string name, const Place& place) {
-  auto& button = parent.AddChild(std::move(name), place).Add<Button>();
-  return button;
+  return parent.AddChild(std::move(name), place).Add<Button>();
 }
 
 SceneObject& RaisedTop(Button& button, Color top, Color edge) {

@@ -7,6 +7,7 @@
 namespace pelmar {
 namespace {
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every channel.
 std::uint8_t ToByte(float fraction) { return static_cast<std::uint8_t>(std::clamp(fraction, 0.f, 1.f) * 255 + 0.5f); }
 
 /// How far `point` lies inside a rounded rectangle that is centred on the origin; negative outside it.
