@@ -8,7 +8,7 @@
 #include "platform/device/shell/command_line.h"
 
 // There only under AddressSanitizer.
-extern "C" [[gnu::weak]] int __lsan_do_recoverable_leak_check();
+extern "C" [[gnu::weak]] int __lsan_do_recoverable_leak_check();  // NOLINT(bugprone-reserved-identifier)
 
 namespace pelmar {
 namespace {

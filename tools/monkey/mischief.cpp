@@ -1,7 +1,7 @@
 #include "monkey/mischief.h"
 
 #include "player/pointer_player.h"
-#include "scene/views/zoomable.h"
+#include "scene/views/board/zoomable.h"
 
 namespace pelmar {
 namespace {

@@ -158,10 +158,10 @@ bool Monkey::FindWay(const Screen& screen) {
     const bool hasRead = _client.Time() - _lastBusyAt > kSecondsToReadAResult;
     return hasRead && _habitat->IsMatchOver() && _habitat->TapFirst(screen, {"exit", "fallback-exit"});
   };
-  if (!_habitat->LeadToTable(screen) && !_habitat->TapFirst(screen, {"rematch", "play-again"}) && !leaves())
-    return false;
-  _player.ForgetRefusals();
-  return true;
+  const bool hasFound =
+      _habitat->LeadToTable(screen) || _habitat->TapFirst(screen, {"rematch", "play-again"}) || leaves();
+  if (hasFound) _player.ForgetRefusals();
+  return hasFound;
 }
 
 void Monkey::Watch() {

@@ -88,7 +88,7 @@ std::vector<std::string> DriverClient::TakeErrors() {
 Json DriverClient::Send(const Json& command) {
   const std::string line = _ask(DumpJson(command));
   Json answer = ParseJson(line, line.size());
-  if (answer.at("ok") != true) throw Error("The driver refused: " + answer.at("error").get<std::string>());
+  if (!answer.at("ok").get<bool>()) throw Error("The driver refused: " + answer.at("error").get<std::string>());
   _isBusy = answer.at("busy");
   _time = answer.at("time");
   for (const Json& text : answer.at("to_host")) _toHost.push_back(text);

@@ -70,7 +70,8 @@ bool PointerPlayer::IsToMove(const Screen& screen) {
 bool PointerPlayer::Move() {
   const Screen screen = _client.Look();
   if (_client.IsBusy() || !IsToMove(screen)) return false;
-  if (const Bones boneyard = OpenBoneyard(screen); !boneyard.empty()) {
+  const Bones boneyard = OpenBoneyard(screen);
+  if (!boneyard.empty()) {
     DrawFrom(boneyard);
   } else {
     _client.Drag(Reach(Choose(screen)));

@@ -60,7 +60,7 @@ class Bloc : public BlocBase, public virtual IBloc<S, E> {
   template <class... Rows>
   static Option<S> Visit(const E& evnt, const S& state, const Rows&... rows) {
     // A row may push further events, which would change the current state under its feet.
-    const S held = state;
+    const S held = state;  // NOLINT(performance-unnecessary-copy-initialization)
     return std::visit([&](const auto& e, const auto& s) { return FirstFitting(e, s, rows...); }, evnt, held);
   }
 

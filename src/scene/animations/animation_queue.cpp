@@ -99,6 +99,7 @@ std::string AnimationQueue::CurrentName() const { return _currentAnimation ? _cu
 
 std::string AnimationQueue::WaitingNames(std::string_view separator) const {
   std::vector<std::string> names;
+  names.reserve(_animations.size());
   for (const auto& animation : _animations) names.push_back(animation->ToString());
   return fmt::format("{0}", fmt::join(names, separator));
 }

@@ -5,7 +5,7 @@
 #include "match/blocs/match_bloc.h"
 #include "match/match_extensions.h"
 #include "scene/hud/emotes/chat_button.h"
-#include "scene/hud/player_ui_manager.h"
+#include "scene/hud/players/player_ui_manager.h"
 
 namespace pelmar {
 
