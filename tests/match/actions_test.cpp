@@ -9,6 +9,7 @@
 #include "match/current_match.h"
 #include "match/forms/match_conversion.h"
 #include "match/match_extensions.h"
+#include "support/no_avatars.h"
 #include "support/virtual_time.h"
 
 namespace pelmar {
@@ -35,14 +36,6 @@ constexpr int kMuted = 0x10000;
 MatchPtr Computer(int playerScore, int aiScore) {
   return std::make_shared<AIMatch>(MatchFields{.Uuid = "a"}, AIMatchDifficulty::Four, playerScore, aiScore);
 }
-
-struct NoAvatars : IAvatarService {
-  Sprite PlaceholderSprite() const override { return {}; }
-  Task<> CachePlayerSprite() override { return CompletedTask(); }
-  Task<Sprite> FetchPlayerSprite() override { return CompletedTask(Sprite()); }
-  Task<> CacheOpponentSprite(Option<MatchPtr>) override { return CompletedTask(); }
-  Task<Sprite> FetchOpponentSprite(Option<MatchPtr>) override { return CompletedTask(Sprite()); }
-};
 
 class MatchActionsTest : public testing::Test {
  protected:

@@ -6,7 +6,6 @@
 #include "match/current_match.h"
 #include "match/forms/match_conversion.h"
 #include "match/forms/match_mask.h"
-#include "match/i_avatar_service.h"
 #include "match/loading/match_load_messenger.h"
 #include "match/match_updater.h"
 #include "match/publishing/blitz_timer_resetter.h"
@@ -19,19 +18,12 @@
 #include "match/repository/server_time_match_repository_wrapper.h"
 #include "platform/runtime/container_builder.h"
 #include "rules/turns/game_turn_extensions.h"
+#include "support/no_avatars.h"
 
 namespace pelmar {
 namespace {
 
 constexpr float kHostDelaySeconds = 0.05f;
-
-class NoAvatars : public IAvatarService {
-  Sprite PlaceholderSprite() const override { return {}; }
-  Task<> CachePlayerSprite() override { return CompletedTask(); }
-  Task<Sprite> FetchPlayerSprite() override { return CompletedTask(Sprite()); }
-  Task<> CacheOpponentSprite(Option<MatchPtr>) override { return CompletedTask(); }
-  Task<Sprite> FetchOpponentSprite(Option<MatchPtr>) override { return CompletedTask(Sprite()); }
-};
 
 auto MakeRepository(Container& services) {
   auto overBus =

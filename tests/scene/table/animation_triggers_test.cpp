@@ -2,10 +2,10 @@
 #include "core/records/local_user.h"
 #include "match/blocs/match_bloc.h"
 #include "match/current_match.h"
-#include "match/i_avatar_service.h"
 #include "rules/game_notification.h"
 #include "scene/flow/game_animation_triggers.h"
 #include "scene/table/bare_table.h"
+#include "support/no_avatars.h"
 
 namespace pelmar {
 namespace {
@@ -14,14 +14,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Type = NotificationType;
-
-struct NoAvatars : IAvatarService {
-  Sprite PlaceholderSprite() const override { return {}; }
-  Task<> CachePlayerSprite() override { return CompletedTask(); }
-  Task<Sprite> FetchPlayerSprite() override { return CompletedTask(Sprite()); }
-  Task<> CacheOpponentSprite(Option<MatchPtr>) override { return CompletedTask(); }
-  Task<Sprite> FetchOpponentSprite(Option<MatchPtr>) override { return CompletedTask(Sprite()); }
-};
 
 /// The triggers over a table whose queue is never stepped, so that what they append stays waiting.
 class Triggers : public BareTable {
