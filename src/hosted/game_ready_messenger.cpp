@@ -10,14 +10,20 @@ constexpr TimeSpan kPingInterval = 1s;
 
 }  // namespace
 
+GameReadyMessenger::~GameReadyMessenger() {
+  if (_isRunning) _asl.Log("GameReady: ack");
+}
+
 Task<> GameReadyMessenger::Handshake() {
   const Subscription listening = ListenForAck();
+  _isRunning = true;
   while (!_confirmed) {
     _tmb.SendMessage(Topics::kGameUI, "GAME_READY");
     _asl.Log("GameReady: ping");
     auto pause = Delay(kPingInterval);
     co_await pause;
   }
+  _isRunning = false;
   _asl.Log("GameReady: ack");
 }
 

@@ -12,6 +12,8 @@ class ITopicMessageBus;
 class GameReadyMessenger {
  public:
   GameReadyMessenger(ITopicMessageBus& tmb, AppStateLogger& asl) : _tmb(tmb), _asl(asl) {}
+  /// Ends a handshake that is still under way, which the log notes as it notes an acknowledged one.
+  ~GameReadyMessenger();
 
   void Start() { _tasks.Start(Handshake()); }
 
@@ -22,6 +24,7 @@ class GameReadyMessenger {
   ITopicMessageBus& _tmb;
   AppStateLogger& _asl;
   bool _confirmed = false;
+  bool _isRunning = false;
   TaskScope _tasks;
 };
 
