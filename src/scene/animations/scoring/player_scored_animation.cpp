@@ -1,5 +1,6 @@
 #include "scene/animations/scoring/player_scored_animation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "scene/hud/players/player_ui_manager.h"
@@ -14,6 +15,15 @@ constexpr std::array kScoreCues{std::pair(5, AudioHapticKey::Score5),   std::pai
                                 std::pair(15, AudioHapticKey::Score15), std::pair(20, AudioHapticKey::Score20),
                                 std::pair(25, AudioHapticKey::Score25), std::pair(30, AudioHapticKey::Score30),
                                 std::pair(35, AudioHapticKey::Score35)};
+
+/// A bone view lights up once, and reports once: a state from another device may hold one bone at two ends.
+std::vector<Head> OneHeadEachBone(const std::vector<Head>& heads) {
+  std::vector<Head> kept;
+  for (const Head& head : heads) {
+    if (std::ranges::none_of(kept, [&head](const Head& other) { return other.Bone == head.Bone; })) kept.push_back(head);
+  }
+  return kept;
+}
 
 }  // namespace
 
@@ -32,9 +42,9 @@ AudioHapticKey PlayerScoredAnimation::GetAudioHapticKey() const {
 }
 
 void PlayerScoredAnimation::AnimateScoringHeads(const std::function<void()>& completion) {
-  std::vector<Head> heads = Data().Board.ListOfScoringHeads();
-  const bool isOneBone = heads.size() == 2 && heads[0].Bone == heads[1].Bone;
-  if (isOneBone) heads.pop_back();
+  const std::vector<Head> scoring = Data().Board.ListOfScoringHeads();
+  const bool isOneBone = scoring.size() == 2 && scoring[0].Bone == scoring[1].Bone;
+  const std::vector<Head> heads = OneHeadEachBone(scoring);
   if (heads.empty()) return completion();
   _highlightsLeft = heads.size();
   const auto countDown = WhileRunning([this, completion] {
