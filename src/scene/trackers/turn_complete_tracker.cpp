@@ -75,12 +75,13 @@ void TurnCompleteTracker::AwaitQuietMoment(bool hasWonGame) {
 
 void TurnCompleteTracker::CheckPlacement() {
   if (!_progress.HasPublishedTurn || !_progress.HasCompletedAnimation) return;
+  // The round that wins the game is announced as the game, which the host always hears of.
   if (_progress.HasCompletedTurn) {
     SendUpdate(CurrentType() == MatchType::Casual);
-  } else if (_progress.HasWonRound) {
-    SendUpdate(/*showNextGameCell=*/false);
   } else if (_progress.HasWonGame) {
     _gameUIRepo.Update(/*showNextGameCell=*/false, /*showInterstitial=*/false, /*showRateUs=*/true);
+  } else if (_progress.HasWonRound) {
+    SendUpdate(/*showNextGameCell=*/false);
   } else {
     return;
   }

@@ -48,6 +48,24 @@ TEST_F(Trackers, AWonMatchAsksForARatingAndItsEndIsAcknowledged) {
   EXPECT_THAT(Sent("ACKNOWLEDGE_END"), SizeIs(1));
 }
 
+TEST_F(Trackers, ABlitzTurnThatWinsNothingAsksTheHostForNothing) {
+  Load({.Position = "p:54;o:53,10;a:66,43;y:11", .Type = HostMatch::Blitz});
+  PlayFiveThree();
+  EXPECT_THAT(Sent("UPDATE"), IsEmpty());
+}
+
+class WonGames : public Trackers, public testing::WithParamInterface<HostMatch::Kind> {};
+
+TEST_P(WonGames, AskOnlyForARatingAndOnlyAHumanOpponentsIsAcknowledged) {
+  Load({.Position = "g:115;p:54;o:53;a:66,43;y:11", .Type = GetParam()});
+  PlayFiveThree();
+  EXPECT_THAT(Sent("UPDATE"), ElementsAre(Update(false, false, true)));
+  EXPECT_THAT(Sent("ACKNOWLEDGE_END"), SizeIs(GetParam() == HostMatch::Computer ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, WonGames, testing::Values(HostMatch::Blitz, HostMatch::Computer),
+                         [](const auto& info) { return info.param == HostMatch::Blitz ? "Blitz" : "Computer"; });
+
 TEST_F(Trackers, TheCuePlaysOnceWhenAnotherPlayerHandsOverTheTurn) {
   Load({.Position = "p:54;o:53,10;a:66,43;y:11", .IsMyTurn = false});
   const HostMatch myTurn{.Position = "p:54;w:43;o:53,10;a:66;y:11", .Step = 12};
