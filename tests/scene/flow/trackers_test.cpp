@@ -73,15 +73,19 @@ TEST_F(Trackers, TheCuePlaysOnceWhenAnotherPlayerHandsOverTheTurn) {
   _client.Step(kSecond);
   EXPECT_EQ(CuesHeard(), 0);
   Push(myTurn);
-  _client.Step(2 * kSecond);
+  _client.Step(kSecond / 3);
   EXPECT_EQ(CuesHeard(), 1);
+  _client.Step(2 * kSecond);
+  EXPECT_EQ(CuesHeard(), 0);
 }
 
 TEST_F(Trackers, ABlitzMatchThatNobodyDealsIsReportedAndThenShownAsWaiting) {
-  Load({.Type = HostMatch::Blitz, .IsMyTurn = false});
-  _client.Step(12 * kSecond);
+  StartLoading({.Type = HostMatch::Blitz, .IsMyTurn = false});
+  for (int frame = 0; frame < 11 * kSecond; ++frame) _client.Step();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Averted Blitz Timeout")));
+  _client.Step(3 * kSecond / 2);
   EXPECT_THAT(Sent("BLITZ_TIMEOUT"), SizeIs(1));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Averted Blitz Timeout"), HasSubstr("Show waiting for opponent")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Show waiting for opponent")));
 }
 
 TEST_F(Trackers, TheWaitEndsWithTheFirstTurn) {
