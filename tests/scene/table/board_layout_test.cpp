@@ -1,5 +1,7 @@
 #include "scene/views/board/board_layout.h"
 
+#include <cmath>
+
 #include "platform/runtime/random.h"
 #include "rules/bones/bone_set.h"
 #include "scene/table/bare_table.h"
@@ -150,6 +152,35 @@ TEST_F(Boards, StayInTheirFrameThroughADoubleTapAScrollAndAResize) {
   stage.Canvas().SetWindowSize({768, 1024});
   EXPECT_GT(zoom.Scale(), narrow);
   expectFitted();
+}
+
+TEST_F(Boards, ZoomWithinARangeThatScalesWithTheFrameAndCannotGoOutBeyondTheLastFit) {
+  BoardView& board = Views().BoardView();
+  Zoomable& zoom = board.Zoomable();
+  const Vec2 measured = GameLayout::BoardSize;
+  struct Case {
+    Vec2 Frame;
+    float Min, Max;
+  };
+  for (const auto [frame, min, max] : {Case{{900, 1600}, 0.25f, 1.1667f}, Case{{1080, 1920}, 0.3f, 1.4f}}) {
+    GameLayout::BoardSize = frame;
+    board.GenerateZoomableMinMaxScale();
+    EXPECT_NEAR(zoom.MinScale(), min, 1e-4) << frame.x;
+    EXPECT_NEAR(zoom.MaxScale(), max, 1e-4) << frame.x;
+  }
+  EXPECT_NEAR(board.GetMinScaleOfContentViewOnBoard({0, 0, 144, 288}), 1.26, 1e-4);
+
+  for (const float fit : {0.5f, 0.2f, 0.8f}) {
+    zoom.ZoomTo(fit, /*animated=*/false);
+    EXPECT_FLOAT_EQ(zoom.Scale(), fit);
+    EXPECT_FLOAT_EQ(zoom.MinScale(), fit);
+  }
+  zoom.SetScale(std::nanf(""));
+  zoom.SetScale(2);
+  EXPECT_FLOAT_EQ(zoom.Scale(), 1.4f);
+
+  GameLayout::BoardSize = measured;
+  board.GenerateZoomableMinMaxScale();
 }
 
 }  // namespace
