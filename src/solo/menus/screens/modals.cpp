@@ -51,7 +51,7 @@ ContinueGameModal& BuildContinueModal(SceneObject& parent) {
 
 ExitGameModal& BuildExitModal(SceneObject& parent) {
   auto [modal, card] = Question<ExitGameModal>(parent, GenericModal::kIsOpen, "Leave the table?",
-                                               "An unfinished game is saved,\nand will wait for you.");
+                                               "Every move is saved: a game that\nis not over will wait for you.");
   modal.Object().Add<SortingGroup>(SortingLayer::kModals, ModalDepth::kMenu);
   PrimaryButton(card, "confirm-exit", "Leave")
       .OnClick(modal, &ExitGameModal::OnExitGameClicked)
