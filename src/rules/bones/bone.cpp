@@ -33,7 +33,9 @@ bool Bone::MatchesHead(const Option<Head>& head) const { return head && MatchesH
 
 std::string Bone::Key() const {
   if (IsABoneyardSpace()) return std::string(kBoneyardSpaceKey);
-  return IsEmptySpinner() ? std::string() : KeyForTopAndBottomValue(_top, _bottom);
+  if (IsEmptySpinner()) return {};
+  // Two digits, built by hand: views are looked up by key hundreds of times a frame.
+  return {static_cast<char>('0' + _top), static_cast<char>('0' + _bottom)};
 }
 
 std::string Bone::ToVerboseString() const {
