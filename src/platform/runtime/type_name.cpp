@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 
 #include <cxxabi.h>
 
@@ -20,15 +22,23 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   }
 }
 
-}  // namespace
-
-std::string TypeName(const std::type_info& type) {
+std::string NameOf(const std::type_info& type) {
   auto name = Demangle(type.name());
   if (!name.starts_with("pelmar::")) return name;
   ReplaceAll(name, "pelmar::", "");
   ReplaceAll(name, "(anonymous namespace)::", "");
   ReplaceAll(name, "::", "+");
   return name;
+}
+
+}  // namespace
+
+std::string TypeName(const std::type_info& type) {
+  // Every bloc transition logs three names, and demangling is slow; a type's name never changes.
+  thread_local std::unordered_map<std::type_index, std::string> names;
+  auto known = names.find(type);
+  if (known == names.end()) known = names.emplace(type, NameOf(type)).first;
+  return known->second;
 }
 
 }  // namespace pelmar
