@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -68,8 +69,18 @@ class Stream {
   Stream Debounce(TimeSpan quiet, Clock clock = Clock::Game) const {
     return Stream([source = *this, quiet, clock](Observer<T> out) {
       auto held = std::make_shared<std::pair<Subscription, Subscription>>();
-      const auto hold = [&wait = held->first, next = out.OnNext, quiet, clock](const T& value) {
-        wait = FrameLoop::Current().After(quiet, clock, [next, value] { next(value); });
+      // Each value of a burst is written over the one before, in place: values may be large, and bursts long.
+      auto latest = std::make_shared<std::optional<T>>();
+      const auto hold = [&wait = held->first, latest, next = out.OnNext, quiet, clock](const T& value) {
+        if (*latest) {
+          **latest = value;
+        } else {
+          latest->emplace(value);
+        }
+        wait = FrameLoop::Current().After(quiet, clock, [next, latest] {
+          const T last = std::move(**latest);  // A listener may send the next value while it hears this one.
+          next(last);
+        });
       };
       held->second = source.Observe({hold, std::move(out.OnError), std::move(out.OnCompleted)});
       return Subscription([held] {});
