@@ -10,7 +10,8 @@
 namespace pelmar {
 
 WindowLoop::WindowLoop(Window& window, Shell& shell)
-    : _shell(shell),
+    : _window(window),
+      _shell(shell),
       _renderer(window.MakeRenderer(), shell.Typeface()),
       _events(window, _renderer, shell.Stage()),
       _lastStep(SystemClock::Monotonic()),
@@ -21,8 +22,9 @@ WindowLoop::WindowLoop(Window& window, Shell& shell)
 WindowLoop::~WindowLoop() { _shell.Loop().SetWakeUp(nullptr); }
 
 void WindowLoop::Run() {
-  for (;;) {
+  for (bool isFirst = true;; isFirst = false) {
     const bool hasChanged = RunFrame();
+    if (isFirst) _window.ShowIcon();
     if (_events.IsCloseRequested() || _shell.HasHostLeft()) return _shell.WindDown();
     AwaitNextFrame();
     if (!hasChanged) Sleep();

@@ -26,6 +26,7 @@ class WindowLoop {
   void Sleep();
   TimeSpan FrameLength() const;
 
+  Window& _window;
   Shell& _shell;
   Renderer _renderer;
   WindowEvents _events;

@@ -69,7 +69,7 @@ PixelSize FittedToDisplay() {
 
 }  // namespace
 
-Window::Window(const Options& options) : _video(PrepareVideo()) {
+Window::Window(const Options& options) : _video(PrepareVideo()), _icon(options.Icon) {
   if (!_video.IsStarted()) ThrowNoDisplay();
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   const PixelSize size = options.Size.GetOrElse(FittedToDisplay);
@@ -78,7 +78,10 @@ Window::Window(const Options& options) : _video(PrepareVideo()) {
                 "open a window");
   SDL_SetWindowMinimumSize(_window.get(), std::min(kLeastSize.Width, size.Width),
                            std::min(kLeastSize.Height, size.Height));
-  SDL_SetWindowIcon(_window.get(), SurfaceOver(SpriteRasterizer().Rasterize(options.Icon, kIconSize)).get());
+}
+
+void Window::ShowIcon() {
+  SDL_SetWindowIcon(_window.get(), SurfaceOver(SpriteRasterizer().Rasterize(_icon, kIconSize)).get());
 }
 
 SdlPtr<SDL_Renderer> Window::MakeRenderer() {

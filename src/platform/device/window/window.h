@@ -27,6 +27,9 @@ class Window {
   /// On the graphics card if there is one and otherwise in software, unless SDL_RENDER_DRIVER chooses.
   SdlPtr<SDL_Renderer> MakeRenderer();
 
+  /// Gives the window its icon, which takes milliseconds to draw; so the loop calls it after the first frame.
+  void ShowIcon();
+
   PixelSize Size() const;
   /// Above 1 on a high-density display, where the mouse reports points and not pixels.
   float PixelsPerPoint() const;
@@ -41,6 +44,7 @@ class Window {
  private:
   SdlSubsystem _video;
   SdlPtr<SDL_Window> _window;
+  Sprite _icon;
 };
 
 }  // namespace pelmar
