@@ -20,7 +20,8 @@ constexpr std::array kScoreCues{std::pair(5, AudioHapticKey::Score5),   std::pai
 std::vector<Head> OneHeadEachBone(const std::vector<Head>& heads) {
   std::vector<Head> kept;
   for (const Head& head : heads) {
-    if (std::ranges::none_of(kept, [&head](const Head& other) { return other.Bone == head.Bone; })) kept.push_back(head);
+    if (std::ranges::none_of(kept, [&head](const Head& other) { return other.Bone == head.Bone; }))
+      kept.push_back(head);
   }
   return kept;
 }
