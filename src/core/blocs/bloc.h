@@ -38,8 +38,8 @@ class Bloc : public BlocBase, public virtual IBloc<S, E> {
     if (!Guarded("PushEvent", [&] { next = MapEventToState(evnt); })) return;
     Report(evnt, next);
     if (!next.IsSomething()) return;
-    _state = next.ValueUnsafe();
-    Guarded("OnNext error", [&] { _subject.OnNext(next.ValueUnsafe()); });
+    _state = std::move(next.ValueUnsafe());
+    Guarded("OnNext error", [&] { _subject.OnNext(_state); });
   }
 
   /// The states that are a T or derive from it.
@@ -89,7 +89,8 @@ class Bloc : public BlocBase, public virtual IBloc<S, E> {
   }
 
   void Report(const E& evnt, const Option<S>& next) const {
-    const S previous = _state;
+    // The new state is stored only after the report, so the current one is the previous.
+    const S& previous = _state;
     auto transition = Describe(HeldType(evnt), HeldType(previous));
     transition.PreviousState = &previous;
     if (next.IsSomething()) {
