@@ -77,9 +77,10 @@ Option<GameTurnBloc::State> GameTurnBloc::LoadGameTurnIfNewer(const TurnEvent& l
 }
 
 template <class Next>
-Option<GameTurnBloc::State> GameTurnBloc::Built(const GameTurnBuilder& builder, std::string_view step,
+Option<GameTurnBloc::State> GameTurnBloc::Built(GameTurnBuilder builder, std::string_view step,
                                                 const auto& source) const {
-  if (auto turn = builder.Build()) return Become<Next>(As<MatchState>(CurrentState())->MatchUuid, std::move(*turn));
+  if (auto turn = std::move(builder).Build())
+    return Become<Next>(As<MatchState>(CurrentState())->MatchUuid, std::move(*turn));
   Remote::Log(*this, "No game turn on " + std::string(step), source.ToString());
   return Stay();
 }

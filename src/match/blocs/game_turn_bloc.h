@@ -97,7 +97,7 @@ class GameTurnBloc : public GameTurnBlocTypes, public Bloc<GameTurnBlocTypes::St
 
   /// The state `Next` with the builder's turn. When there is none, logs the step and what it started from, and stays.
   template <class Next>
-  Option<State> Built(const GameTurnBuilder& builder, std::string_view step, const auto& source) const;
+  Option<State> Built(GameTurnBuilder builder, std::string_view step, const auto& source) const;
 };
 
 }  // namespace pelmar

@@ -41,9 +41,14 @@ bool GameTurnBuilder::Accepts(std::string_view matchUuid) const {
   return last == matchUuid || last == kAIMatchUuid;
 }
 
-Option<GameTurn> GameTurnBuilder::Build() const {
+Option<GameTurn> GameTurnBuilder::Build() const& {
   if (_gameEvents.empty()) return Nothing;
   return GameTurn(_isTurnOpen, _gameEvents);
+}
+
+Option<GameTurn> GameTurnBuilder::Build() && {
+  if (_gameEvents.empty()) return Nothing;
+  return GameTurn(_isTurnOpen, std::move(_gameEvents));
 }
 
 }  // namespace pelmar

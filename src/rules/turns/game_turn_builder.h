@@ -25,7 +25,9 @@ class GameTurnBuilder {
   void CloseTurn() { _isTurnOpen = false; }
 
   /// Nothing when there is no event.
-  Option<GameTurn> Build() const;
+  Option<GameTurn> Build() const&;
+  /// The same, taking the events rather than copying them.
+  Option<GameTurn> Build() &&;
 
  private:
   bool Accepts(std::string_view matchUuid) const;
