@@ -73,7 +73,7 @@ TEST(MatchConversion, SwapsThePlayersUnlessTheReaderWroteTheTurn) {
         Case{R"({"match_data":{"id":""}})", "", false}, Case{R"({"match_data":{"id":null}})", "", true}}) {
     const GameEvent scoring = GetGameTurn(Patched(patch), reader)->GameEvents.at(2);
     EXPECT_EQ(scoring.EventKey, isSwapped ? "BSNN" : "GSNN") << patch;
-    EXPECT_EQ(scoring.GameData.BadGuy.Score, isSwapped ? 10 : 0) << patch;
+    EXPECT_EQ(scoring.GameData().BadGuy.Score, isSwapped ? 10 : 0) << patch;
   }
 }
 

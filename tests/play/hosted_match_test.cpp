@@ -39,7 +39,7 @@ bool HasPublished(const Seat& seat, const std::function<bool(const GameEvent&)>&
 bool IsPass(const GameEvent& event) { return event.EventKey == "GANN" || event.EventKey == "BANN"; }
 
 bool OpensALaterRound(const GameEvent& event) {
-  const GameData& state = event.GameData;
+  const GameData& state = event.GameData();
   return event.EventKey == "GPNN" && state.Round > 1 &&
          state.GoodGuy.Bones.Count() + state.BadGuy.Bones.Count() == 13 && state.DidGoodGuyStartThisRound;
 }
@@ -172,7 +172,7 @@ TEST_F(HostedMatch, ADrawnBoneStaysFaceDownUntilTheHostHasAcceptedTheDraw) {
   }
   host.StartMatch(Casual, Draw);
   host.PlayUntil("a draw", [&] { return held.IsSomething(); });
-  const BoneList hand = PublishedTurns(*drawer).back().GameEvents.back().GameData.GoodGuy.Bones;
+  const BoneList hand = PublishedTurns(*drawer).back().GameEvents.back().GameData().GoodGuy.Bones;
   const auto faceDown = [&] {
     const Screen screen = drawer->Client().WaitForRest();
     return std::ranges::count_if(hand, [&](Bone bone) { return !screen.Bone(std::string(bone.Key())).IsFaceUp; });

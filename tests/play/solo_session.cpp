@@ -39,7 +39,7 @@ Screen AwaitMove(DriverClient& client) {
 
 GameData SavedState(const std::string& savedGame) {
   const auto form = TopicMessageAIMatch::FromJson(ParseJson(savedGame));
-  return MatchConversion::GetGameTurn(form, "")->GameEvents.back().GameData;
+  return MatchConversion::GetGameTurn(form, "")->GameEvents.back().GameData();
 }
 
 SoloSession::SoloSession(int seed, PixelSize window)

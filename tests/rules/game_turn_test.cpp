@@ -34,7 +34,7 @@ TEST(GameEvent, NeedsAKeyAndAMatchAndCanChangeSides) {
   EXPECT_THROW(GameEvent("GPNN", {}, ""), ArgumentNullError);
   GameEvent theirs = GameEventExtensions::CopyWithSwappedPlayers({"GSNN", GameData("g:15", "m1"), "m1"});
   EXPECT_EQ(theirs.EventKey, "BSNN");
-  EXPECT_EQ(theirs.GameData.BadGuy.Score, 15);
+  EXPECT_EQ(theirs.GameData().BadGuy.Score, 15);
 }
 
 TEST(GameTurnBuilder, TakesOnlyLaterStepsOfTheSameMatch) {

@@ -31,7 +31,7 @@ Option<GameData> LatestState(const Form& match, const Seat& viewer) {
 bool GoesOnFrom(const Form& earlier, const Form& later, const Seat& viewer) {
   const auto state = LatestState(earlier, viewer).Map(GameDataHelper::Serialize);
   const auto turn = MatchConversion::GetGameTurn(later, viewer.Uuid());
-  const auto hasState = [&](const GameEvent& event) { return GameDataHelper::Serialize(event.GameData) == *state; };
+  const auto hasState = [&](const GameEvent& event) { return GameDataHelper::Serialize(event.GameData()) == *state; };
   return !state || (turn && std::ranges::any_of(turn->GameEvents, hasState));
 }
 
@@ -91,7 +91,7 @@ void Auditor::OnSent(const Seat& seat, const TopicMessage& tm) {
   if (step < writes.HighestStep) return;
   writes.Refused = Nothing;
   const GameEvent last = *GameTurnExtensions::LatestGameEvent(MatchConversion::GetGameTurn(form, seat.Uuid()));
-  writes.HandAfterDraw = last.EventKey == "GDNN" ? Something(last.GameData.GoodGuy.Bones.Count()) : Nothing;
+  writes.HandAfterDraw = last.EventKey == "GDNN" ? Something(last.GameData().GoodGuy.Bones.Count()) : Nothing;
 }
 
 void Auditor::OnDelivered(const Seat& seat, const TopicMessage& tm) {

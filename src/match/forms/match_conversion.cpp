@@ -128,7 +128,7 @@ GameEvent ToGameEvent(const MatchDataEvent& matchDataEvent) {
 }
 
 MatchDataEvent ToMatchDataEvent(const GameEvent& gameEvent) {
-  return {gameEvent.MatchUuid, gameEvent.EventKey, GameDataHelper::Serialize(gameEvent.GameData)};
+  return {gameEvent.MatchUuid, gameEvent.EventKey, GameDataHelper::Serialize(gameEvent.GameData())};
 }
 
 Option<MatchData> ToMatchData(const Option<GameTurn>& gameTurn, const std::string& localUserUuid) {

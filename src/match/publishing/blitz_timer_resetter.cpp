@@ -21,7 +21,7 @@ void BlitzTimerResetter::OnOpenTurn(const GameTurn& turn) {
   FollowMatch((*match)->Uuid);
   for (const auto& event : turn.GameEvents) {
     const bool resets = std::ranges::count(ResettingEventKeys, event.EventKey) > 0;
-    if (resets && event.GameData.Step > _stepCursor) ResetTimer(event.GameData.Step);
+    if (resets && event.GameData().Step > _stepCursor) ResetTimer(event.GameData().Step);
   }
 }
 

@@ -16,7 +16,7 @@ void GameTurnReplayer::ReplayTurn() const {
   for (const auto& event : _gameTurn.GameEvents) {
     if (IsNew(event)) Replay(event);
   }
-  PostWithGameData(NotificationType::LayoutGame, _gameTurn.GameEvents.back().GameData);
+  PostWithGameData(NotificationType::LayoutGame, _gameTurn.GameEvents.back().GameData());
 }
 
 void GameTurnReplayer::ShowBonesOnBoard() const {
@@ -29,8 +29,8 @@ bool GameTurnReplayer::HasNewData() const {
 }
 
 void GameTurnReplayer::Replay(const GameEvent& event) const {
-  if (_asl) _asl->Log(fmt::format("GTR: play step:{0}", event.GameData.Step));
-  PostWithGameData(GameEventType::NotificationFromKey(event.EventKey), event.GameData);
+  if (_asl) _asl->Log(fmt::format("GTR: play step:{0}", event.GameData().Step));
+  PostWithGameData(GameEventType::NotificationFromKey(event.EventKey), event.GameData());
 }
 
 }  // namespace pelmar

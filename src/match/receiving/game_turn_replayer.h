@@ -24,7 +24,7 @@ class GameTurnReplayer {
   bool HasNewData() const;
 
  private:
-  bool IsNew(const GameEvent& event) const { return event.GameData.Step > _currentStep; }
+  bool IsNew(const GameEvent& event) const { return event.GameData().Step > _currentStep; }
   void Replay(const GameEvent& event) const;
 
   GameTurn _gameTurn;

@@ -11,18 +11,20 @@
 namespace pelmar {
 
 GameEvent::GameEvent(std::string_view eventKey, pelmar::GameData gameData, std::string_view matchUuid)
-    : EventKey(eventKey), MatchUuid(matchUuid), GameData(std::move(gameData)) {
+    : EventKey(eventKey),
+      MatchUuid(matchUuid),
+      _gameData(std::make_shared<const pelmar::GameData>(std::move(gameData))) {
   if (EventKey.empty()) throw ArgumentNullError("eventKey");
   if (MatchUuid.empty()) throw ArgumentNullError("matchUuid");
 }
 
-GameEvent GameEvent::Copy() const { return {EventKey, GameDataHelper::Copy(GameData), MatchUuid}; }
+GameEvent GameEvent::Copy() const { return {EventKey, GameDataHelper::Copy(GameData()), MatchUuid}; }
 
-std::string GameEvent::ToString() const { return fmt::format("Key:{0}\nData:{1}", EventKey, GameData.ToString()); }
+std::string GameEvent::ToString() const { return fmt::format("Key:{0}\nData:{1}", EventKey, GameData().ToString()); }
 
 GameEvent GameEventExtensions::CopyWithSwappedPlayers(const GameEvent& gameEvent) {
-  return {GameEventType::SwapPlayerKey(gameEvent.EventKey), GameDataHelper::CopyWithSwappedPlayers(gameEvent.GameData),
-          gameEvent.MatchUuid};
+  return {GameEventType::SwapPlayerKey(gameEvent.EventKey),
+          GameDataHelper::CopyWithSwappedPlayers(gameEvent.GameData()), gameEvent.MatchUuid};
 }
 
 }  // namespace pelmar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,14 +13,19 @@ struct GameEvent {
   /// One of the keys of `GameEventType`.
   std::string EventKey;
   std::string MatchUuid;
-  /// The state after the step.
-  pelmar::GameData GameData;
 
   /// Fails for an empty key or uuid.
   GameEvent(std::string_view eventKey, pelmar::GameData gameData, std::string_view matchUuid);
 
+  /// The state after the step.
+  const pelmar::GameData& GameData() const { return *_gameData; }
+
   GameEvent Copy() const;
   std::string ToString() const;
+
+ private:
+  // Shared, as a recorded state never changes and a turn's events are copied at each of its steps.
+  std::shared_ptr<const pelmar::GameData> _gameData;
 };
 
 namespace GameEventExtensions {

@@ -21,17 +21,21 @@ void GameTurnBuilder::AddGameEvent(std::string_view matchUuid, std::string_view 
   }
 }
 
-void GameTurnBuilder::AppendGameEvent(const GameEvent& ge) { AppendGameEvent(ge.MatchUuid, ge.EventKey, ge.GameData); }
+void GameTurnBuilder::AppendGameEvent(const GameEvent& ge) {
+  if (!Accepts(ge.MatchUuid)) return ReportOtherMatch(ge.MatchUuid);
+  _gameEvents.push_back(ge);
+  _currentStep = ge.GameData().Step;
+}
 
 void GameTurnBuilder::AppendGameEvent(std::string_view matchUuid, std::string_view eventKey, const GameData& gameData) {
-  if (!Accepts(matchUuid)) {
-    Remote::Log(
-        *this, "AppendGameEvent",
-        fmt::format("non-matching match uuid added to GameTurn {} {}", matchUuid, _gameEvents.back().MatchUuid));
-    return;
-  }
+  if (!Accepts(matchUuid)) return ReportOtherMatch(matchUuid);
   _gameEvents.emplace_back(eventKey, gameData, matchUuid);
   _currentStep = gameData.Step;
+}
+
+void GameTurnBuilder::ReportOtherMatch(std::string_view matchUuid) const {
+  Remote::Log(*this, "AppendGameEvent",
+              fmt::format("non-matching match uuid added to GameTurn {} {}", matchUuid, _gameEvents.back().MatchUuid));
 }
 
 // Only the last event is compared: a turn that began under the computer's stand-in uuid goes on under the real one.

@@ -31,6 +31,7 @@ class GameTurnBuilder {
 
  private:
   bool Accepts(std::string_view matchUuid) const;
+  void ReportOtherMatch(std::string_view matchUuid) const;
 
   std::vector<GameEvent> _gameEvents;
   bool _isTurnOpen = true;

@@ -13,7 +13,7 @@ const GameTurn& OrNoEvents(const Option<GameTurn>& turn) {
 /// Without events, a blank state: all its numbers are 0 and all its flags clear.
 const GameData& Latest(const GameTurn& turn) {
   static const GameData kBlank;
-  return turn.GameEvents.empty() ? kBlank : turn.GameEvents.back().GameData;
+  return turn.GameEvents.empty() ? kBlank : turn.GameEvents.back().GameData();
 }
 
 }  // namespace
@@ -41,13 +41,13 @@ Option<GameTurn> WhereStepGreaterThan(const GameTurn& turn, int step) {
 
 Option<GameData> FirstGameDataAfterStep(const GameTurn& turn, int step) {
   for (const GameEvent& event : turn.GameEvents) {
-    if (event.GameData.Step > step) return event.GameData;
+    if (event.GameData().Step > step) return event.GameData();
   }
   return Nothing;
 }
 
 bool ContainsStep(const GameTurn& turn, int step) {
-  return std::ranges::any_of(turn.GameEvents, [step](const GameEvent& event) { return event.GameData.Step == step; });
+  return std::ranges::any_of(turn.GameEvents, [step](const GameEvent& event) { return event.GameData().Step == step; });
 }
 
 bool IsPlayersTurn(const GameTurn& turn) { return Latest(turn).IsGoodGuysTurn; }

@@ -15,7 +15,7 @@ class Turns : public MatchFlow {
   std::string Events() const {
     std::string text;
     const auto turn = _turnBloc.CurrentGameTurn();
-    for (const auto& event : turn->GameEvents) text += " " + event.EventKey + std::to_string(event.GameData.Step);
+    for (const auto& event : turn->GameEvents) text += " " + event.EventKey + std::to_string(event.GameData().Step);
     return text.substr(1);
   }
 
