@@ -1,5 +1,7 @@
 #include "scene/views/bones/bone_views.h"
 
+#include <stdexcept>
+
 #include "platform/runtime/errors.h"
 #include "rules/bones/bone_set.h"
 
@@ -13,18 +15,29 @@ void BoneViews::OnCreated() {
   File(views);
 }
 
+BoneView& BoneViews::operator[](Bone bone) const {
+  BoneView* view = bone.IsMarker() ? nullptr : _byValues[SlotOf(bone.TopValue(), bone.BottomValue())];
+  if (view == nullptr) throw std::out_of_range("No bone view for \"" + bone.Key() + "\"");
+  return *view;
+}
+
 std::vector<BoneView*> BoneViews::Values() const {
   std::vector<BoneView*> views;
-  views.reserve(_boneViews.size());
-  for (const auto& [key, view] : _boneViews) views.push_back(view);
+  views.reserve(BoneSet::Values().size());
+  for (BoneView* view : _byValues)
+    if (view != nullptr) views.push_back(view);
   return views;
 }
 
 void BoneViews::Reset() { File(Values()); }
 
 void BoneViews::File(const std::vector<BoneView*>& views) {
-  _boneViews.clear();
-  for (BoneView* view : views) _boneViews.emplace(view->Key(), view);
+  _byValues.fill(nullptr);
+  for (BoneView* view : views) {
+    BoneView*& slot = _byValues[SlotOf(view->TopValue(), view->BottomValue())];
+    // The first view filed under a key keeps it.
+    if (slot == nullptr) slot = view;
+  }
 }
 
 }  // namespace pelmar

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
-#include <string>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "rules/bones/bone.h"
@@ -15,12 +15,10 @@ class BoneViews : public Component {
   /// Null for a marker.
   BoneView* BoneViewForBone(Bone bone) const { return bone.IsMarker() ? nullptr : &(*this)[bone]; }
   /// Fails for a bone without a view, such as a marker.
-  BoneView& operator[](Bone bone) const { return *_boneViews.at(bone.Key()); }
+  BoneView& operator[](Bone bone) const;
 
   /// In the order of their keys.
   std::vector<BoneView*> Values() const;
-  auto begin() const { return _boneViews.begin(); }
-  auto end() const { return _boneViews.end(); }
 
   /// Files every view under the key that it has now.
   void Reset();
@@ -29,9 +27,15 @@ class BoneViews : public Component {
   void OnCreated() override;
 
  private:
+  static constexpr int kPipValues = Bone::kMaxPips + 1;
+
+  static std::size_t SlotOf(int topValue, int bottomValue) {
+    return static_cast<std::size_t>(topValue * kPipValues + bottomValue);
+  }
   void File(const std::vector<BoneView*>& views);
 
-  std::map<std::string, BoneView*> _boneViews;
+  /// By top and then bottom value, which is the order of their keys; null where no view has those values.
+  std::array<BoneView*, kPipValues * kPipValues> _byValues{};
 };
 
 }  // namespace pelmar
