@@ -72,14 +72,11 @@ class Stream {
       // Each value of a burst is written over the one before, in place: values may be large, and bursts long.
       auto latest = std::make_shared<std::optional<T>>();
       const auto hold = [&wait = held->first, latest, next = out.OnNext, quiet, clock](const T& value) {
-        if (*latest) {
-          **latest = value;
-        } else {
-          latest->emplace(value);
-        }
+        *latest = value;
         wait = FrameLoop::Current().After(quiet, clock, [next, latest] {
-          const T last = std::move(**latest);  // A listener may send the next value while it hears this one.
-          next(last);
+          // Taken out first: a listener may send the next value while it hears this one.
+          const std::optional<T> last = std::exchange(*latest, std::nullopt);
+          next(*last);
         });
       };
       held->second = source.Observe({hold, std::move(out.OnError), std::move(out.OnCompleted)});
