@@ -52,6 +52,21 @@ INSTANTIATE_TEST_SUITE_P(, WholeSoloGame,
                                          Choice{"draw", 3, {768, 1024}, kSeedOfALongCountUp},
                                          Choice{"block", 3, {1280, 720}}));
 
+TEST(SoloGame, ARematchRepeatsTheGameJustPlayedThoughTheMenuLastShowedAnotherVariant) {
+  SoloSession session(6);
+  DriverClient& client = session.Client();
+  StartSoloGame(client, "block");
+  session.Play(1);
+  LeaveSoloGame(client);
+  ContinueSoloGame(client);
+  session.PlayToTheEnd();
+
+  client.Tap("rematch");
+  const Screen rematch = AwaitMove(client);
+  EXPECT_EQ(rematch.Label("description"), "BLOCK to 50");
+  EXPECT_EQ(rematch.Label("opponent-name"), "Easy");
+}
+
 TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContinue) {
   SoloSession session(2);
   DriverClient& client = session.Client();
