@@ -21,6 +21,23 @@ TEST_F(Touch, ABoneIsPlayedOnTheNearestEndThatItMatches) {
   EXPECT_THAT(Sent("MOVE")[0].dump(), testing::HasSubstr("e:53;w:42,32;"));
 }
 
+TEST_F(Touch, ABoneDroppedBesideALoneDoubleJoinsItOnThatSide) {
+  struct Case {
+    float Side;
+    const char* Branches;
+  };
+  for (const auto& [side, branches] : {Case{-1, "e:;w:31;"}, Case{1, "e:31;w:;"}}) {
+    const Screen before = Load({"p:33;o:31,10;a:66,55;y:11"});
+    const Rect lone = before.Bone("33").Box;
+    _client.Drag(PathOf("31", lone.Center() + Vec2(side * lone.Width, 0)));
+    Settle();
+    ASSERT_THAT(Sent("MOVE"), testing::Not(IsEmpty()));
+    EXPECT_THAT(Sent("MOVE").back().dump(), testing::HasSubstr(branches)) << side;
+    Command("UNLOAD_GAME");
+    Settle();
+  }
+}
+
 TEST_F(Touch, ABoneThatIsNotPlayedGoesBackAndCanBeTakenAgain) {
   const Screen before = Load({"p:54;o:53,10;a:66,33;y:11"});
   _client.Drag(PathOf("10", CenterOf("54")));
