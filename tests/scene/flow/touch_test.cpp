@@ -38,6 +38,14 @@ TEST_F(Touch, ABoneDroppedBesideALoneDoubleJoinsItOnThatSide) {
   }
 }
 
+TEST_F(Touch, ABoneCarriedMoreUpwardThanAsideIsLiftedThoughItsFirstMoveLeanedTowardTheEnd) {
+  const Screen before = Load({"p:66;o:00,10,11,20,21,22,61,30,31,32,33,40,41,42;a:43,44;y:50,51"});
+  const Vec2 start = before.Bone("61").Box.Center(), target = CenterOf("66");
+  ASSERT_GT(start.y - target.y, std::abs(start.x - target.x));
+  _client.Drag({start, start + Vec2(20, -10), target + Vec2(0, 1), target});
+  EXPECT_EQ(Settle().Bone("61").Place, "board");
+}
+
 TEST_F(Touch, ABoneThatIsNotPlayedGoesBackAndCanBeTakenAgain) {
   const Screen before = Load({"p:54;o:53,10;a:66,33;y:11"});
   _client.Drag(PathOf("10", CenterOf("54")));
