@@ -99,6 +99,30 @@ TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
     for (const Bone bone : player->Bones) EXPECT_LT(views[bone].Alpha(), 1) << bone.Key();
 }
 
+TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) {
+  for (const PixelSize window : {PixelSize{540, 1170}, PixelSize{1280, 800}}) {
+    SoloSession session(1, window);
+    DriverClient& client = session.Client();
+    client.Tap("draw");
+    client.Tap("start");
+    int framesOfTheDeal = 0;
+    for (Screen table = client.Look(); !PointerPlayer::IsToMove(table) && !HasFailure(); table = client.Look()) {
+      client.Step();
+      const std::vector<SeenBone> hand = table.BonesIn("hand");
+      if (std::ranges::none_of(hand, &SeenBone::IsVisible)) continue;
+      ++framesOfTheDeal;
+      EXPECT_EQ(table.Label("boneyard-count"), "14");
+      std::vector<std::string> dealt, outOfSight;
+      for (const char* place : {"hand", "opponent"}) {
+        for (const SeenBone& bone : table.BonesIn(place)) (bone.IsVisible ? dealt : outOfSight).push_back(bone.Key);
+      }
+      EXPECT_THAT(dealt, testing::SizeIs(14));
+      EXPECT_THAT(outOfSight, IsEmpty());
+    }
+    EXPECT_GT(framesOfTheDeal, 60);
+  }
+}
+
 TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContinue) {
   SoloSession session(2);
   DriverClient& client = session.Client();

@@ -138,6 +138,8 @@ void GameAnimationTriggers::ListenToTurns() {
 
 void GameAnimationTriggers::ListenToRounds() {
   OnState(Type::HandDealt, [this](const GameData& data) {
+    // The counts are the dealt state's from the first bone on: the deal only pictures what has happened.
+    _animationQueue.Add<ResetHUDAnimation>(data, Figures::BoardCount | Figures::BoneyardCount);
     Arrange(_animationQueue, data, Areas::Boneyard);
     _animationQueue.Add<DealGameAnimation>(data);
     _animationQueue.Add<ResetHUDAnimation>(data, Figures::All);
