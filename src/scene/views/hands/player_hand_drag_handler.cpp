@@ -52,7 +52,10 @@ PlayerHandDragHandler::DragDirection PlayerHandDragHandler::DirectionOf(const Po
 }
 
 bool PlayerHandDragHandler::HasTurnedUpward(const PointerEvent& event) const {
-  if (_dragDirection != DragDirection::Horizontally) return false;
+  // Over a bone that could not be lifted anyway, as on the opponent's turn, the scroll goes on.
+  if (_dragDirection != DragDirection::Horizontally || !_pressedBoneView || !_pressedBoneView->TouchEnabled()) {
+    return false;
+  }
   const Vec2 move = Object().OffsetFromWorld(event.Position - event.PressPosition);
   return move.y > std::abs(move.x);
 }
