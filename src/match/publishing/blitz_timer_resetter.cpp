@@ -18,21 +18,18 @@ void BlitzTimerResetter::Start() {
 void BlitzTimerResetter::OnOpenTurn(const GameTurn& turn) {
   const auto match = _currentMatch.Match();
   if (!MatchExtensions::IsType(match, MatchType::Blitz) || !MatchExtensions::IsPlayersTurn(match)) return;
-  FollowMatch((*match)->Uuid);
+  const std::string& matchUuid = (*match)->Uuid;
+  int& stepCursor = _stepCursors[matchUuid];
   for (const auto& event : turn.GameEvents) {
     const bool resets = std::ranges::count(ResettingEventKeys, event.EventKey) > 0;
-    if (resets && event.GameData().Step > _stepCursor) ResetTimer(event.GameData().Step);
+    if (resets && event.GameData().Step > stepCursor) ResetTimer(matchUuid, stepCursor, event.GameData().Step);
   }
 }
 
-void BlitzTimerResetter::FollowMatch(const std::string& matchUuid) {
-  if (std::exchange(_matchUuid, matchUuid) != matchUuid) _stepCursor = 0;
-}
-
-void BlitzTimerResetter::ResetTimer(int step) {
+void BlitzTimerResetter::ResetTimer(const std::string& matchUuid, int& stepCursor, int step) {
   try {
-    _matchRepository.ResetBlitzTimer(_matchUuid);
-    _stepCursor = step;
+    _matchRepository.ResetBlitzTimer(matchUuid);
+    stepCursor = step;
   } catch (const std::exception& error) {
     Remote::Log(*this, "ResetTimer", ExceptionExtensions::Log(error));
   }

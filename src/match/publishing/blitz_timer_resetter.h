@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "core/logs/instance_tracker.h"
@@ -26,15 +27,14 @@ class BlitzTimerResetter {
 
  private:
   void OnOpenTurn(const GameTurn& turn);
-  void FollowMatch(const std::string& matchUuid);
-  void ResetTimer(int step);
+  void ResetTimer(const std::string& matchUuid, int& stepCursor, int step);
 
   IMatchRepository& _matchRepository;
   CurrentMatch& _currentMatch;
   GameTurnBloc& _gameTurnBloc;
-  /// The match and the step of the last reset. Every open turn repeats its earlier events, and so does a reload.
-  std::string _matchUuid;
-  int _stepCursor = 0;
+  /// The step of the last reset, by match. Every open turn repeats its earlier events, and so does a reload; and a
+  /// match that is left for another and opened again must not win a fresh clock by it.
+  std::map<std::string, int> _stepCursors;
   InstanceTracker::Registration _tracked{*this};
   Subscription _openTurns;
 };

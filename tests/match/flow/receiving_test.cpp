@@ -206,13 +206,21 @@ TEST_F(BlitzClock, EachDealOrPassAsksOnceForAFreshClockInEveryBlitzMatch) {
   Record(NotificationType::BadGuyPassed, Position(43, true));
   EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), 2);
 
-  for (const auto& [next, resets] : {std::pair{Copy{.Uuid = "b", .Type = MatchType::Blitz}, 1},
-                                     std::pair{Copy{.Uuid = "c", .Type = MatchType::Blitz, .IsMyTurn = false}, 0},
-                                     std::pair{Copy{.Uuid = "d"}, 0}}) {
+  struct Case {
+    Copy Next;
+    int DealtAt;
+    int Resets;
+  };
+  // Back in the first match, the host has not heard of the deal that was reported before the player left it.
+  for (const auto& [next, dealtAt, resets] :
+       {Case{{.Uuid = "b", .Type = MatchType::Blitz}, 5, 1},
+        Case{{.Uuid = "c", .Type = MatchType::Blitz, .IsMyTurn = false}, 5, 0}, Case{{.Uuid = "d"}, 5, 0},
+        Case{{.Uuid = "a", .Type = MatchType::Blitz, .Step = 40}, 41, 0},
+        Case{{.Uuid = "b", .Type = MatchType::Blitz, .Step = 6}, 7, 1}}) {
     Unload();
     Load(next);
-    Record(NotificationType::HandDealt, Position(5, true, false, next.Uuid));
-    EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), resets) << next.Uuid;
+    Record(NotificationType::HandDealt, Position(dealtAt, true, false, next.Uuid));
+    EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), resets) << next.Uuid << " " << dealtAt;
   }
 }
 
