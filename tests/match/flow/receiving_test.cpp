@@ -141,26 +141,40 @@ TEST_F(Receiving, AResumeFetchesUntilOneTrySucceedsAndAtMostFiveTimes) {
   EXPECT_EQ(FetchesWithin(30s), 1);
 }
 
-TEST_F(Receiving, OnlyAMatchThatWasQuitOrRanOutIsAnnounced) {
+TEST_F(Receiving, OnlyAMatchThatEndedWithoutALastMoveIsAnnounced) {
   int announcements = 0;
   const auto listening = NotificationCenter::Instance().AddListener([&](const Notification&) { ++announcements; },
                                                                     NotificationType::GameQuitOrExpired);
   struct Case {
-    MatchType Type;
-    MatchStatus Status;
-    PlayerInMatchStatus Mine;
+    const char* What;
+    Copy Ended;
     int Announcements;
     int Reports;
   };
   using enum PlayerInMatchStatus;
-  for (const auto& end :
-       {Case{MatchType::Blitz, MatchStatus::Ended, Won, 0, 0}, Case{MatchType::Blitz, MatchStatus::Quit, QuitOn, 1, 0},
-        Case{MatchType::Casual, MatchStatus::TimeExpired, TimeExpired, 1, 0},
-        Case{MatchType::Blitz, MatchStatus::TimeExpired, TimeExpiredOn, 1, 1}}) {
-    Load({.Type = end.Type});
-    Push(Copy{.Type = end.Type, .Status = end.Status, .MyStatus = end.Mine});
-    EXPECT_EQ(std::exchange(announcements, 0), end.Announcements) << ToString(end.Mine);
-    EXPECT_EQ(CountWithin(1s, "BLITZ_TIMEOUT"), end.Reports) << ToString(end.Mine);
+  constexpr auto kBlitz = MatchType::Blitz;
+  for (const auto& [what, ended, expectedAnnouncements, reports] : {
+           Case{"by the last move",
+                {.Type = kBlitz, .Step = 6, .Status = MatchStatus::Ended, .MyStatus = Won, .IsGameOver = true},
+                0,
+                0},
+           Case{"by the host, with the game going on",
+                {.Type = kBlitz, .Status = MatchStatus::Ended, .MyStatus = Won},
+                1,
+                0},
+           Case{"by the host, at the step of the last move",
+                {.Step = 6, .IsMyTurn = false, .Status = MatchStatus::Ended, .MyStatus = Lost},
+                1,
+                0},
+           Case{"by resigning", {.Type = kBlitz, .Status = MatchStatus::Quit, .MyStatus = QuitOn}, 1, 0},
+           Case{"by the clock, in a casual match", {.Status = MatchStatus::TimeExpired, .MyStatus = TimeExpired}, 1, 0},
+           Case{"by the clock", {.Type = kBlitz, .Status = MatchStatus::TimeExpired, .MyStatus = TimeExpiredOn}, 1, 1},
+       }) {
+    Load({.Type = ended.Type});
+    Push(ended);
+    EXPECT_EQ(std::exchange(announcements, 0), expectedAnnouncements) << what;
+    EXPECT_EQ(CountWithin(1s, "BLITZ_TIMEOUT"), reports) << what;
+    EXPECT_EQ(announcements, 0) << what << ": announced once";
     Unload();
   }
 }

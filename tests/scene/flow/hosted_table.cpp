@@ -8,7 +8,10 @@
 namespace pelmar {
 namespace {
 
-Json PlayerForm(const char* uuid) { return {{"player_uuid", uuid}, {"username", uuid}, {"access_mask", 1}}; }
+Json PlayerForm(const char* uuid, const HostMatch::Seat& seat) {
+  return {
+      {"player_uuid", uuid}, {"username", uuid}, {"access_mask", 1}, {"status", seat.Status}, {"score", seat.Score}};
+}
 
 }  // namespace
 
@@ -21,7 +24,7 @@ Json HostMatch::ToJson() const {
             {"player_uuid", "me"},
             {"status", Status},
             {"active_player_uuid", IsMyTurn ? "me" : "them"},
-            {"players", {{"me", PlayerForm("me")}, {"them", PlayerForm("them")}}},
+            {"players", {{"me", PlayerForm("me", Mine)}, {"them", PlayerForm("them", Theirs)}}},
             {"server_time", ToIsoText(UtcNow())},
             {"expires", ToIsoText(UtcNow() + 60s)},
             {"timeout", 60}};

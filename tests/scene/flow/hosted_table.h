@@ -22,6 +22,11 @@ struct HostMatch {
   Kind Type = Casual;
   bool IsMyTurn = true;
   int Status = 1;
+  /// Each player's status and score, as the host marks them at the end.
+  struct Seat {
+    int Status = 0;
+    int Score = 0;
+  } Mine, Theirs;
   int Step = 10;
   std::string Uuid = "a";
 
