@@ -7,10 +7,12 @@
 namespace pelmar {
 
 class IMatchActions;
+class MatchBloc;
 class MatchLoaderBloc;
 class PublishStatusBloc;
 
 /// Offers to reload the match, or to leave it, when a move could not be published or the match could not be loaded.
+/// Once the host has ended the match without a last move, its result is final, and no failure brings the offer back.
 class GameReloader : public InjectedBehaviour {
  public:
   explicit GameReloader(SceneObject& container) : _container(container) {}
@@ -18,9 +20,9 @@ class GameReloader : public InjectedBehaviour {
   Event<> OnConfirmReload;
 
   void SetDependencies(PublishStatusBloc& publishStatusBloc, MatchLoaderBloc& matchLoaderBloc,
-                       IMatchActions& matchActions);
+                       IMatchActions& matchActions, MatchBloc& matchBloc);
 
-  void Show() { SetShowing(true); }
+  void Show();
   void PromptReloadMatch() { Show(); }
   void Hide() { SetShowing(false); }
 
@@ -40,6 +42,10 @@ class GameReloader : public InjectedBehaviour {
   PublishStatusBloc* _publishStatusBloc = nullptr;
   MatchLoaderBloc* _matchLoaderBloc = nullptr;
   IMatchActions* _matchActions = nullptr;
+  MatchBloc* _matchBloc = nullptr;
+  /// The host has ended the match on screen without a last move. A write or a reload that fails after that, or that
+  /// was under way when the result came, has nothing left to carry on.
+  bool _isResultFinal = false;
 };
 
 }  // namespace pelmar

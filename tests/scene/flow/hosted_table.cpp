@@ -97,14 +97,19 @@ std::vector<Vec2> HostedTable::PathOf(const std::string& bone, Vec2 target) {
 void HostedTable::Serve() {
   for (const std::string& text : _client.TakeToHost()) {
     const Json& message = _sent.emplace_back(ParseJson(text));
-    if (message["key"] == "GET") {
-      Reply(message, "CLIENT.MATCH", "DATA", _matches.at(message["mid"]).ToJson());
-    } else if (!message.value("requestid", "").empty()) {
-      _unanswered.push_back(message);
-    }
+    if (!message.value("requestid", "").empty()) _unanswered.push_back(message);
   }
   if (_isHostSlow) return;
-  for (const Json& request : std::exchange(_unanswered, {})) Reply(request, "CLIENT.ACK", "OK", Json::object());
+  for (const Json& request : std::exchange(_unanswered, {})) Answer(request);
+}
+
+void HostedTable::Answer(const Json& request) {
+  const std::string key = request["key"];
+  if (const auto refusal = _refusals.find(key); refusal != _refusals.end()) {
+    return Reply(request, "CLIENT.ACK", "ERROR", {{"code", refusal->second}, {"error", "Refused"}});
+  }
+  if (key == "GET") return Reply(request, "CLIENT.MATCH", "DATA", _matches.at(request["mid"]).ToJson());
+  Reply(request, "CLIENT.ACK", "OK", Json::object());
 }
 
 void HostedTable::Reply(const Json& request, const std::string& topic, const std::string& key, const Json& data) {
