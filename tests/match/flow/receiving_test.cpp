@@ -213,6 +213,21 @@ TEST_F(BlitzClock, AfterAMoveTheClockIsStaleUntilTheHostTellsTheNewExpiry) {
   EXPECT_EQ(StateOf(The<TurnTimerBloc>()), "TimerInactive");
 }
 
+TEST_F(BlitzClock, AFreshClockIsAskedForOnlyWhenTheHostHoldsTheDealOrThePass) {
+  Load({.Type = MatchType::Blitz, .Step = 40});
+  // The player resigned somewhere else, and the news has not come.
+  Refuse("SET", TopicMessageExceptionType::NotPlayersTurn);
+  Record(NotificationType::HandDealt, Position(41, true));
+  EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), 0) << "the host refused the deal";
+  EXPECT_EQ(StateOf(_status), "Error");
+
+  Json passed = Copy{.Type = MatchType::Blitz, .Step = 44, .Updated = 1}.ToJson();
+  passed["match_data"]["ges"][0]["e"] = "BANN";
+  passed["match_data"]["o"] = true;
+  Push(passed);
+  EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), 1) << "the host brought the pass";
+}
+
 TEST_F(BlitzClock, EachDealOrPassAsksOnceForAFreshClockInEveryBlitzMatch) {
   Load({.Type = MatchType::Blitz, .Step = 40});
   Record(NotificationType::HandDealt, Position(41, true));
