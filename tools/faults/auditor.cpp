@@ -72,10 +72,6 @@ void Auditor::OnLeaving(const Seat& seat) {
   OnReloading(seat);
 }
 
-bool Auditor::HasOpenRefusal() const {
-  return std::ranges::any_of(_writes, [](const auto& entry) { return entry.second.Refused.IsSomething(); });
-}
-
 void Auditor::OnSent(const Seat& seat, const TopicMessage& tm) {
   if (!IsWrite(tm)) return;
   Writes& writes = _writes[&seat];
@@ -123,7 +119,8 @@ void Auditor::CheckWrites() {
 void Auditor::CheckScreen(const Seat& seat, const Screen& screen) {
   CheckDrawIsHidden(seat, screen);
   if (screen.Offers("reload")) return;
-  if (const auto refused = _writes[&seat].Refused; refused && seat.Frame() - refused->Frame > FramesIn(kLongestSilence))
+  const auto refused = _writes[&seat].Refused;
+  if (refused && !IsOver() && seat.Frame() - refused->Frame > FramesIn(kLongestSilence))
     throw Error(fmt::format("A refusal was hidden: {} was not told of step {}", seat.Username(), refused->Step));
   if (PointerPlayer::IsToMove(screen) && _writes[&seat].AreSettledBy(seat.Frame())) CheckTable(seat, screen);
 }
