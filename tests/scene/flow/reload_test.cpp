@@ -5,13 +5,16 @@ namespace {
 
 using testing::HasSubstr;
 
+constexpr int kEnded = 2;
+constexpr int kWon = 2;
+constexpr int kLost = 3;
 constexpr int kOverOnTime = 5;
 constexpr int kRanOut = 5;
 constexpr int kRanOutOnHim = 10;
 constexpr int kTheMatchIsOver = 403;
 constexpr int kNoSuchMatch = 404;
 
-/// A blitz match in which my move passes the turn, and the clock that runs meanwhile.
+/// A blitz match in which my move passes the turn, and a host that ends it meanwhile.
 class ReloadPrompt : public HostedTable {
  protected:
   HostMatch Start(const std::string& uuid) {
@@ -20,9 +23,9 @@ class ReloadPrompt : public HostedTable {
     return match;
   }
 
-  void MoveWhileTheHostIsSlow() {
+  void MoveWhileTheHostIsSlow(const char* bone = "32", const char* onto = "42") {
     _isHostSlow = true;
-    _client.Drag(PathOf("32", CenterOf("42")));
+    _client.Drag(PathOf(bone, CenterOf(onto)));
     Settle();
   }
 
@@ -77,6 +80,26 @@ TEST_F(ReloadPrompt, AReloadThatFailsAfterTheClockEndedTheMatchLeavesTheResult) 
   EXPECT_FALSE(screen.Offers("reload"));
   EXPECT_EQ(screen.Label("status"), "You let the game expire");
   EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("ReloadMatchUuid")));
+}
+
+TEST_F(ReloadPrompt, GoesWhenTheHostSendsBackTheEndOfAMatchWhoseLastMoveItSeemedToRefuse) {
+  HostMatch match{"g:115;p:54;o:53;a:66,43;y:11"};
+  Load(match);
+  // The host took the last move, but its answer was lost, and the retry found the match over.
+  Refuse("COMPLETE", kTheMatchIsOver);
+  MoveWhileTheHostIsSlow("53", "54");
+  _isHostSlow = false;
+  ASSERT_TRUE(Settle().Offers("reload")) << "the device cannot tell that the host has its move";
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("MatchPublishStateError")));
+
+  match.Status = kEnded;
+  match.Mine = {.Status = kWon, .Score = 150};
+  match.Theirs = {.Status = kLost, .Score = 0};
+  Push(match);
+
+  const Screen screen = Settle();
+  EXPECT_FALSE(screen.Offers("reload"));
+  EXPECT_THAT(screen.Label("status"), testing::StartsWith("You won by"));
 }
 
 }  // namespace
