@@ -72,6 +72,11 @@ void Auditor::OnLeaving(const Seat& seat) {
   OnReloading(seat);
 }
 
+bool Auditor::HasOpenRefusal() const {
+  return std::ranges::any_of(
+      _writes, [](const auto& entry) { return entry.second.Refused.IsSomething() && !entry.second.HasHeardTheEnd; });
+}
+
 void Auditor::OnSent(const Seat& seat, const TopicMessage& tm) {
   if (!IsWrite(tm)) return;
   Writes& writes = _writes[&seat];
@@ -92,6 +97,11 @@ void Auditor::OnSent(const Seat& seat, const TopicMessage& tm) {
 
 void Auditor::OnDelivered(const Seat& seat, const TopicMessage& tm) {
   Writes& writes = _writes[&seat];
+  if (tm.MatchesTopicKeyPattern(Topics::kMatch, "DATA")) {
+    const auto form = tm.GetDataAs<Form>();
+    if (form && form->Uuid == _host.MatchUuid() && MultiplayerMatchStatusExt::IsOver(form->Status))
+      writes.HasHeardTheEnd = true;
+  }
   const auto answered = writes.Awaited.extract(tm.ReplyId());
   if (!answered) return;
   writes.LastNews = seat.Frame();
@@ -120,7 +130,7 @@ void Auditor::CheckScreen(const Seat& seat, const Screen& screen) {
   CheckDrawIsHidden(seat, screen);
   if (screen.Offers("reload")) return;
   const auto refused = _writes[&seat].Refused;
-  if (refused && !IsOver() && seat.Frame() - refused->Frame > FramesIn(kLongestSilence))
+  if (refused && !_writes[&seat].HasHeardTheEnd && seat.Frame() - refused->Frame > FramesIn(kLongestSilence))
     throw Error(fmt::format("A refusal was hidden: {} was not told of step {}", seat.Username(), refused->Step));
   if (PointerPlayer::IsToMove(screen) && _writes[&seat].AreSettledBy(seat.Frame())) CheckTable(seat, screen);
 }

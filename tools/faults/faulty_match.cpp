@@ -142,7 +142,8 @@ bool FaultyMatch::HasGivenUp(Seat& seat, const Screen& screen) {
 }
 
 bool FaultyMatch::IsSettled() {
-  if (!_auditor.IsOver() || UtcNow() - _lastFreshStart < kTimeToClearTheTable) return false;
+  if (!_auditor.IsOver() || _auditor.HasOpenRefusal() || UtcNow() - _lastFreshStart < kTimeToClearTheTable)
+    return false;
   return _agenda.empty() && AreLinesEmpty() && !WrongResult();
 }
 
