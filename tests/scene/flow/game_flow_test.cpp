@@ -9,7 +9,10 @@ using testing::SizeIs;
 
 using GameFlow = HostedTable;
 
+constexpr int kEnded = 2;
 constexpr int kQuit = 8;
+constexpr int kWon = 2;
+constexpr int kLost = 3;
 
 TEST_F(GameFlow, OnlyTheDeviceThatIsToMoveDeals) {
   EXPECT_THAT(Load({.IsMyTurn = false}).BonesIn("hand"), IsEmpty());
@@ -33,6 +36,21 @@ TEST_F(GameFlow, AnOpenMenuMakesWayForTheResult) {
   const Screen screen = Settle();
   EXPECT_FALSE(screen.Offers("resign"));
   EXPECT_TRUE(screen.Offers("rematch"));
+}
+
+TEST_F(GameFlow, AMatchThatTheHostEndsWhileItsGameGoesOnShowsTheHostsResultAndNothingMore) {
+  HostMatch match{"p:54;o:53,10;a:66,43;y:11"};
+  ASSERT_TRUE(Load(match).Bone("53").IsTouchable);
+  match.Status = kEnded;
+  match.Mine = {.Status = kLost, .Score = 40};
+  match.Theirs = {.Status = kWon, .Score = 65};
+  Push(match);
+
+  const Screen screen = Settle();
+  EXPECT_EQ(screen.Label("status"), "You lost by 25");
+  for (const char* bone : {"53", "10", "66"}) EXPECT_FALSE(screen.Bone(bone).IsTouchable) << bone;
+  EXPECT_THAT(Sent("ACKNOWLEDGE_END"), SizeIs(1));
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("GameOverModal Mismatch")));
 }
 
 TEST_F(GameFlow, TheBlitzIntroIsNotRepeatedWhileTheDealIsAwaited) {
