@@ -19,11 +19,12 @@ bool IsBlitzTimeout(const MultiplayerMatch& match) {
   return match.Type() == MatchType::Blitz && (status == TimeExpired || status == TimeExpiredOn);
 }
 
-/// A host that ends a match itself, with a last move by nobody, leaves its game where it was. The turn that came with
-/// the copy reaches the turn bloc just after it, so a turn behind the copy may still bring the end of the game.
+/// A host that ends a match itself, with a last move by nobody, leaves its game where it was: every end but "ended"
+/// does, and so may "ended". The turn that came with the copy reaches the turn bloc just after it, so a turn behind the
+/// copy may still bring the end of the game.
 bool IsEndedOffTheTable(const MultiplayerMatch& match, const GameTurnBloc::State& turn) {
-  if (MultiplayerMatchStatusExt::IsQuitOrExpired(match.Status)) return true;
-  if (match.Status != MultiplayerMatchStatus::Ended) return false;
+  if (!MultiplayerMatchStatusExt::IsOver(match.Status)) return false;
+  if (match.Status != MultiplayerMatchStatus::Ended) return true;
   const auto* held = As<GameTurnBloc::MatchState>(turn);
   if (held == nullptr || held->MatchUuid != match.Uuid || Is<GameTurnBloc::GameOver>(turn)) return false;
   const auto* played = As<GameTurnBloc::TurnState>(turn);

@@ -12,7 +12,7 @@ class GameUIRepository;
 class MultiplayerMatch;
 
 /// Tells the scene when the match on screen ends without a last move: because a player quit or ran out of time, or
-/// because the host ended it while its game went on.
+/// because the host ended, declined, closed or cancelled it while its game went on.
 class QuitOrExpiredHandler {
  public:
   QuitOrExpiredHandler(MatchBloc& matchBloc, GameTurnBloc& gameTurnBloc, GameUIRepository& gameUIRepository)

@@ -92,6 +92,38 @@ TEST_F(Receiving, ABrokenCopyIsLoggedAndLaterOnesStillArrive) {
   EXPECT_EQ(_turnBloc.CurrentStep(), 6);
 }
 
+// A reload loads the copy that the host gave when it was asked. Pushed while that answer is on its way, or while the
+// table is cleared for the reload, the opponent's move or resignation is newer, and the table must not lag it.
+TEST_F(Receiving, WhatThePlayerHearsWhileHeReloadsOutlivesTheOlderCopyThatTheReloadFetched) {
+  struct Case {
+    const char* What;
+    Copy Pushed;
+    const char* State;
+  };
+  int matches = 0;
+  // While the answer is on its way the match from before is held, and during the pause that follows none.
+  for (const auto& [pushedAfterMs, held] : {std::pair(20, "ActiveMatch"), std::pair(150, "NoMatch")}) {
+    for (auto [what, pushed, state] : {
+             Case{"the opponent's move", {.Step = 6, .Updated = 7}, "ActiveMatch"},
+             Case{"his resignation", {.IsMyTurn = false, .Updated = 7, .Status = MatchStatus::Quit}, "EndedMatch"},
+         }) {
+      pushed.Uuid = std::to_string(++matches);
+      Load({.Uuid = pushed.Uuid, .IsMyTurn = false, .Updated = 5});
+      _loader.PushEvent(MatchLoaderBloc::ReloadMatch{});
+      _time.Advance(std::chrono::milliseconds(pushedAfterMs));
+      ASSERT_EQ(StateOf(_matchBloc), held);
+      Push(pushed);
+      _time.Advance(1s);
+      ASSERT_EQ(StateOf(_loader), "Loaded");
+      EXPECT_EQ(StateOf(_matchBloc), state) << what << " after " << pushedAfterMs << " ms";
+      EXPECT_EQ(Held()->Updated, Timestamp(VirtualTime::kStart + 7s)) << what << " after " << pushedAfterMs << " ms";
+      EXPECT_EQ(_turnBloc.CurrentStep(), pushed.Step) << what << " after " << pushedAfterMs << " ms";
+      Unload();
+    }
+  }
+  EXPECT_THAT(_time.TakeErrors(), IsEmpty());
+}
+
 TEST_F(Receiving, ACopyAtOddsWithItsTurnIsReportedAndStillTaken) {
   Load();
   Json form = Copy{.Step = 6, .Updated = 1}.ToJson();
