@@ -22,8 +22,12 @@ void WindowEvents::Deliver(const SDL_Event& event) {
       return DeliverPointer(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up, event.button.x,
                             event.button.y);
     case SDL_MOUSEMOTION:
-      if (event.motion.state & SDL_BUTTON_LMASK) DeliverPointer(PointerPhase::Move, event.motion.x, event.motion.y);
+      // Without the left button held, the mouse hovers; with another one, it does nothing.
+      if ((event.motion.state & ~SDL_BUTTON_LMASK) == 0)
+        DeliverPointer(PointerPhase::Move, event.motion.x, event.motion.y);
       return;
+    case SDL_MOUSEWHEEL:
+      return DeliverWheel(event.wheel);
     case SDL_TEXTINPUT:
       return _stage.Input().TypeText(event.text.text);
     case SDL_KEYDOWN:
@@ -73,6 +77,12 @@ void WindowEvents::DeliverKey(int key) {
 
 void WindowEvents::DeliverPointer(PointerPhase phase, int x, int y) {
   _stage.Input().PushPointer(phase, Vec2{x, y} * _window.PixelsPerPoint());
+}
+
+void WindowEvents::DeliverWheel(const SDL_MouseWheelEvent& wheel) {
+  // A flipped wheel is the player's own choice of direction, and kept.
+  _stage.Input().PushWheel(Vec2{wheel.mouseX, wheel.mouseY} * _window.PixelsPerPoint(),
+                           Vec2{wheel.preciseX, wheel.preciseY});
 }
 
 void WindowEvents::SetMinimized(bool minimized) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/scene/component.h"
+#include "platform/ui/scene/place.h"
 
 namespace pelmar {
 
@@ -15,6 +16,18 @@ class Clip : public Component {
 class Overhang : public Component {
  protected:
   void Affect(Appearance& appearance) const override;
+};
+
+/// Carries each edge of the object that lies on an edge of the canvas out to the window's edge, wherever the window is
+/// wider or taller than the canvas, so that a ground leaves no seam there. Its parent must cover the canvas exactly.
+class BleedToWindow : public Overhang {
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Spread();
+
+  Place _place;
 };
 
 }  // namespace pelmar

@@ -65,10 +65,12 @@ PlayIndicator& BuildPlayIndicator(SceneObject& boardBones, BoneViews& bones) {
   return marker.Add<PlayIndicator>(bones);
 }
 
-/// Its lower corners lie off the screen.
+/// Its lower corners lie off the screen, and its sides at the window's.
 void BuildTray(SceneObject& table) {
   const float height = kBoardBottom + Theme::kPanelCorner;
-  Plate(table, Theme::kTray, Theme::kPanelCorner, Place::Across(Anchor::kBottom, kBoardBottom - height / 2, height));
+  Plate(table, Theme::kTray, Theme::kPanelCorner, Place::Across(Anchor::kBottom, kBoardBottom - height / 2, height))
+      .Object()
+      .Add<BleedToWindow>();
 }
 
 PlayersHand& BuildPlayersHand(SceneObject& table, BoneViews& bones) {
