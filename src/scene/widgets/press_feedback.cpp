@@ -9,6 +9,7 @@ namespace pelmar {
 namespace {
 
 constexpr Vec2 kSink{0, -9};
+constexpr Vec2 kLift{0, 5};
 constexpr float kPressedScale = 0.9f;
 constexpr float kHoveredScale = 1.06f;
 /// How far a raised top goes towards ivory under the pointer.
@@ -27,7 +28,7 @@ void SinkWhilePressed(Control& control, SceneObject& top) {
   Panel* plate = top.Get<Panel>();
   Follow(control, [&top, plate, rest = top.AnchoredPosition(), colour = plate ? plate->GetColor() : Color::Clear()](
                       bool hovered, bool pressed) {
-    top.SetAnchoredPosition(pressed ? rest + kSink : rest);
+    top.SetAnchoredPosition(pressed ? rest + kSink : hovered ? rest + kLift : rest);
     if (plate) plate->SetColor(hovered && !pressed ? Lerp(colour, Theme::kIvory, kHoveredLight) : colour);
   });
 }

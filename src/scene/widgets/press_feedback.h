@@ -8,7 +8,7 @@
 
 namespace pelmar {
 
-/// The top of a raised plate goes down onto its edge, and brightens under the pointer.
+/// The top of a raised plate goes down onto its edge, and rises and brightens under the pointer.
 void SinkWhilePressed(Control& control, SceneObject& top);
 /// Grows a little under the pointer, and shrinks while pressed.
 void ShrinkWhilePressed(Control& control, SceneObject& face);

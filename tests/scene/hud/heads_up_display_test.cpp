@@ -122,6 +122,39 @@ TEST_F(HeadsUpDisplay, EveryScoringBannerReportsTwiceAndCountsTheScorerUp) {
   }
 }
 
+TEST_F(HeadsUpDisplay, AScoreStandsBesideWhatItCountsAndGoesWholeToTheScorersScore) {
+  ShowFor(AgainstTheComputer(0, 0));
+  const Rect room = Rect::FromCenterAndSize({0, -100}, {1000, 1400});
+  const auto bone = [](Vec2 centre) { return Rect::FromCenterAndSize(centre, {144, 288}); };
+  const auto sideways = [](Vec2 centre) { return Rect::FromCenterAndSize(centre, {288, 144}); };
+  const struct {
+    std::string Counted;
+    std::vector<Rect> Bones;
+  } cases[] = {{"a bone in the middle", {bone({0, 0})}},
+               {"a bone at the top of the room", {bone({0, 450})}},
+               {"both ends of a row", {sideways({-356, 0}), sideways({356, 0})}},
+               {"a row across the top", {bone({-300, 440}), bone({-150, 440}), bone({0, 440}), bone({150, 440})}},
+               {"ends at two corners", {bone({-420, 440}), sideways({350, -600})}}};
+  for (const auto& [counted, bones] : cases) {
+    Hud().Players.ShowScoringAnimation({.score = 10, .didGoodGuyScore = false, .counted = bones, .room = room});
+    SceneObject& banner = *stage.Root().Find("scoring-banner")->Parent();
+    stage.Advance(400ms);
+    const Rect shown = banner.WorldBounds();
+    for (const Rect& each : bones) EXPECT_FALSE(shown.Overlaps(each)) << counted;
+    EXPECT_EQ(shown.Intersection(room), shown) << counted;
+
+    Rect last = shown;
+    while (Inspection::IsVisible(stage, banner)) {
+      last = banner.WorldBounds();
+      stage.StepFrames();
+    }
+    const Rect score = stage.Root().Find("opponent-score")->WorldBounds();
+    EXPECT_TRUE(score.Contains(last.Center())) << counted;
+    EXPECT_LT(last.Height, score.Height * 2) << counted;
+    stage.Advance(1s);
+  }
+}
+
 TEST_F(HeadsUpDisplay, AScoreIsNeitherAddedTwiceNorAfterACancel) {
   ShowFor(AgainstTheComputer(0, 0));
   Announce(10, true);

@@ -54,8 +54,11 @@ Modal::Side BuildSide(SceneObject& row, const std::string& name) {
 /// does not change its size while it is seen. Going, they leave their room for the card's own exit.
 void ShowWithCard(Animator& animator, SceneObject& room, SceneObject& row) {
   animator.Layer()
-      .When(Actions::kShow,
-            Tween().Set(HeightOf(room), kActionRoomHeight).Set(ActiveOf(row), true).Set(AlphaOf(row), 1))
+      .When(Actions::kShow, Tween()
+                                .Set(HeightOf(room), kActionRoomHeight)
+                                .Set(ActiveOf(row), true)
+                                .Set(AlphaOf(row), 1)
+                                .Set(TakesTouchesOf(row), true))
       .Otherwise(FadeOut(row));
 }
 
