@@ -1,11 +1,14 @@
 // Plays a solo game by pointer and keeps what moves, a frame every few, as sheets of pictures to be looked at side by
 // side: pelmar-filmstrip FOLDER WIDTHxHEIGHT [SEED]. FOLDER must be empty, or hold only earlier sheets.
+// With --window first, it opens the real window on a display of its own instead, and pictures how it answers the
+// mouse: over a button, and with the wheel over the rules. Its third argument may name another build of the game.
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harness/driver.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/drawing/picture.h"
 #include "player/driver_client.h"
 #include "player/pointer_player.h"
+#include "player/virtual_display.h"
 #include "solo/solo_edition.h"
 
 namespace pelmar {
@@ -125,18 +129,60 @@ class Filmstrip {
   PointerPlayer _player;
 };
 
+/// Where a control is, from a driver of the same size, since the real window does not tell.
+Vec2 PlaceOf(const std::filesystem::path& folder, PixelSize size, const std::string& control) {
+  Driver driver(StartSoloEdition, {folder, 1, size});
+  DriverClient client(driver);
+  client.WaitForControl(control);
+  return client.WaitForRest().Controls.at(control).Center();
+}
+
+void SaveWindow(const VirtualDisplay& display, const std::filesystem::path& path) {
+  std::this_thread::sleep_for(1s);
+  ReplaceFile(path, PictureCodec::EncodePng(display.Capture(Rect::FromMinMax({0, 0}, display.WindowSize()))));
+}
+
+void PictureTheWindow(const std::filesystem::path& folder, PixelSize size, const std::string& program) {
+  const Vec2 rules = PlaceOf(folder / "twin", size, "rules");
+  VirtualDisplay display;
+  const auto data = folder / "window-data";
+  ChildProcess game(display.Hosting({program, "--data-dir", data.string(), "--size",
+                                     std::to_string(size.Width) + "x" + std::to_string(size.Height)}));
+  display.FindWindow("Pelmar!");
+  SaveWindow(display, folder / "window-menu.png");
+  display.Hover(rules);
+  SaveWindow(display, folder / "window-hover-rules.png");
+  display.Drag({rules});
+  display.Hover(size.AsVec2() / 2.f);
+  SaveWindow(display, folder / "window-rules.png");
+  display.Scroll(size.AsVec2() / 2.f, 4);
+  SaveWindow(display, folder / "window-rules-wheeled.png");
+  display.CloseWindow();
+  game.Finish();
+}
+
 }  // namespace
 }  // namespace pelmar
 
 int main(int argc, char** argv) {
   using namespace pelmar;
+  const bool isWindow = argc > 1 && std::string(argv[1]) == "--window";
+  if (isWindow) {
+    --argc;
+    ++argv;
+  }
   if (argc < 3) {
-    std::cerr << "pelmar-filmstrip FOLDER WIDTHxHEIGHT [SEED]\n";
+    std::cerr
+        << "pelmar-filmstrip FOLDER WIDTHxHEIGHT [SEED], or pelmar-filmstrip --window FOLDER WIDTHxHEIGHT [GAME]\n";
     return EXIT_FAILURE;
   }
   int width = 0, height = 0;
   if (std::sscanf(argv[2], "%dx%d", &width, &height) != 2) return EXIT_FAILURE;
-  const std::uint64_t seed = argc > 3 ? std::stoull(argv[3]) : 1;
+  const std::uint64_t seed = !isWindow && argc > 3 ? std::stoull(argv[3]) : 1;
   std::filesystem::create_directories(argv[1]);
-  Filmstrip(argv[1], {width, height}, seed).Tour();
+  if (isWindow) {
+    PictureTheWindow(argv[1], {width, height}, argc > 3 ? argv[3] : BuiltProgram("pelmar"));
+  } else {
+    Filmstrip(argv[1], {width, height}, seed).Tour();
+  }
 }
