@@ -19,8 +19,12 @@ void WindowEvents::Deliver(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      return DeliverPointer(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up, event.button.x,
-                            event.button.y);
+      DeliverPointer(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up, event.button.x,
+                     event.button.y);
+      // A finger that is lifted hovers over nothing.
+      if (event.button.state == SDL_RELEASED && event.button.which == SDL_TOUCH_MOUSEID)
+        _stage.Input().PushPointer(PointerPhase::Move, {-1, -1});
+      return;
     case SDL_MOUSEMOTION:
       // Without the left button held, the mouse hovers; with another one, it does nothing.
       if ((event.motion.state & ~SDL_BUTTON_LMASK) == 0)

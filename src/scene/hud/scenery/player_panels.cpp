@@ -40,10 +40,12 @@ constexpr float kBannerYBetweenTheHands = -140;
 constexpr float kBannerClearance = 28;
 constexpr float kBannerHoldSeconds = 0.42f;
 constexpr float kBannerLingerSeconds = 0.15f;
-constexpr float kBannerFlightSeconds = 0.4f;
-/// The banner lands on the panel's score, at about that score's size, and goes only then.
+/// The banner lands on the panel's score, at about that score's size, and goes only then; the whole of its leaving
+/// takes as long as the count of a small score.
+constexpr float kBannerLeavingSeconds = 0.35f;
+constexpr float kLandedFadeSeconds = 0.07f;
+constexpr float kBannerFlightSeconds = kBannerLeavingSeconds - kLandedFadeSeconds;
 constexpr float kLandedScale = 0.45f;
-constexpr float kLandedFadeSeconds = 0.08f;
 
 /// The opponent's panel mirrors the player's.
 struct Side {
