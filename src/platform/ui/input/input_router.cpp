@@ -37,6 +37,7 @@ void InputRouter::PushWheel(Vec2 pixel, Vec2 lines) {
 void InputRouter::CancelPointers() {
   _pending.emplace_back([this] {
     for (auto& [id, press] : std::exchange(_presses, {})) press.Cancel();
+    _resting.reset();
     Hover(nullptr);
   });
 }
@@ -53,8 +54,10 @@ TouchArea* InputRouter::TapTargetAt(Vec2 point) {
   return Answering(_stage.Composed().AreaAt(point), &TouchArea::TakesTaps);
 }
 
+// What lies under a resting pointer may change without it moving, as a card comes over a button or goes.
 void InputRouter::Dispatch() {
   for (const auto& handle : std::exchange(_pending, {})) RunReportingErrors(handle);
+  if (_resting && !IsPointerDown()) Hover(TapTargetAt(*_resting));
 }
 
 void InputRouter::OnDown(PointerId id, Vec2 point) {
@@ -71,13 +74,13 @@ void InputRouter::OnDown(PointerId id, Vec2 point) {
 // While a press lasts, what it pressed stays hovered, as a desktop shows it.
 void InputRouter::OnMove(PointerId id, Vec2 point) {
   if (const auto press = _presses.find(id); press != _presses.end()) return press->second.Move(point);
-  if (!IsPointerDown()) Hover(TapTargetAt(point));
+  if (!IsPointerDown()) _resting = point;
 }
 
 void InputRouter::OnUp(PointerId id, Vec2 point) {
   OnMove(id, point);
   if (auto press = _presses.extract(id)) press.mapped().Lift(TapTargetOf(press.mapped(), point));
-  if (!IsPointerDown()) Hover(TapTargetAt(point));
+  if (!IsPointerDown()) _resting = point;
 }
 
 void InputRouter::OnWheel(Vec2 point, Vec2 lines) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ class InputRouter {
   std::vector<std::function<void()>> _pending;
   std::map<PointerId, Press> _presses;
   Handle<TouchArea> _hovered;
+  /// Where a pointer with nothing pressed was last seen, in the canvas.
+  std::optional<Vec2> _resting;
   bool _isMultiTouchEnabled = false;
 };
 
