@@ -108,6 +108,8 @@ TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) 
     int framesOfTheDeal = 0;
     for (Screen table = client.Look(); !PointerPlayer::IsToMove(table) && !HasFailure(); table = client.Look()) {
       client.Step();
+      // Before the first bone, the table has nothing to count yet, and says nothing.
+      EXPECT_THAT(table.Label("boneyard-count"), testing::AnyOf("", "14"));
       const std::vector<SeenBone> hand = table.BonesIn("hand");
       if (std::ranges::none_of(hand, &SeenBone::IsVisible)) continue;
       ++framesOfTheDeal;
