@@ -10,6 +10,8 @@ namespace pelmar {
 
 void Clip::Affect(Appearance& appearance) const { appearance.Clips = Clipping::AtBounds; }
 
+void ClipAboveAndBelow::Affect(Appearance& appearance) const { appearance.Clips = Clipping::AtTopAndBottom; }
+
 void Overhang::Affect(Appearance& appearance) const { appearance.Clips = Clipping::AtWindow; }
 
 void BleedToWindow::OnCreated() {

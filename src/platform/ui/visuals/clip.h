@@ -12,6 +12,13 @@ class Clip : public Component {
   void Affect(Appearance& appearance) const override;
 };
 
+/// Cuts off what is drawn or touched above or below the object, as `Clip` does, but lets it be drawn beside the
+/// object and beyond the canvas, as far as the window reaches.
+class ClipAboveAndBelow : public Component {
+ protected:
+  void Affect(Appearance& appearance) const override;
+};
+
 /// Lets the object be drawn beyond the canvas, where all else is cut off, as far as the window reaches.
 class Overhang : public Component {
  protected:

@@ -52,7 +52,8 @@ constexpr int kOverTheBones = 1;
 BoardView& BuildBoard(SceneObject& table, BoneViews& bones) {
   SceneObject& frame = table.AddChild("board", Place::Fill({.Top = kBoardTop, .Bottom = kBoardBottom}));
   frame.Add<SortingGroup>(SortingLayer::kBoneOnBoard);
-  frame.Add<Clip>();
+  // A window wider than the canvas shows more of the board, with no edge where the canvas ends.
+  frame.Add<ClipAboveAndBelow>();
   SceneObject& content = frame.AddChild("content");
   auto& scrollArea = frame.Add<ScrollView>(content, /*horizontal=*/true, /*vertical=*/true);
   return frame.Add<BoardView>(frame.Add<Zoomable>(content), scrollArea, content.AddChild("board-bones"), bones);
