@@ -125,6 +125,26 @@ TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) 
   }
 }
 
+TEST(SoloGame, ABoardThatHasBeenSweptAwayAtTheEndOfARoundHasNoCountsLeft) {
+  SoloSession session(3);
+  DriverClient& client = session.Client();
+  StartSoloGame(client, "fives");
+  bool isRoundOver = false;
+  int framesSwept = 0;
+  const Subscription watching = client.Stepped.Subscribe([&] {
+    const Screen table = client.Look();
+    const std::string banner = table.Label("banner"), count = table.Label("board-count");
+    if (banner == "Pelmar!" || banner == "Locked!") isRoundOver = true;
+    if (!isRoundOver || std::ranges::any_of(table.BonesIn("board"), &SeenBone::IsVisible)) return;
+    // Until the next deal counts its empty board.
+    if (count == "0") return void(isRoundOver = false);
+    EXPECT_EQ(count, "") << "at " << client.Time() << " s";
+    ++framesSwept;
+  });
+  session.PlayToTheEnd();
+  EXPECT_GT(framesSwept, 60);
+}
+
 TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContinue) {
   SoloSession session(2);
   DriverClient& client = session.Client();
