@@ -22,9 +22,11 @@ class GameOver : public HudTable {
   void ShowAgain() {
     ShowGameOverAnimation step;
     step.Start(Table().ViewRefs, [](GameAnimation&) {});
-    stage.Advance(300ms);
-    EXPECT_FALSE(stage.CanTap("close")) << "closing now would leave the queue waiting";
-    stage.Advance(1s);
+    for (int tenths = 0; tenths < 9; ++tenths) {
+      stage.Advance(100ms);
+      EXPECT_FALSE(stage.CanTap("close")) << "closing now would leave the queue waiting, even as it fades in";
+    }
+    stage.Advance(400ms);
     EXPECT_TRUE(step.Completed());
   }
 

@@ -28,6 +28,8 @@ constexpr float kMutedAlpha = 0.5f;
 // The show, in seconds from its start.
 constexpr float kTitleLandsAt = 0.42f;
 constexpr float kShownAt = 0.95f;
+/// So that the close button is all there, and no sooner to be pressed, as the show ends.
+constexpr float kCloseFadesInAt = kShownAt - Theme::kEaseInSeconds;
 constexpr float kActionRoomHeight = Theme::kPrimaryHeight + Theme::kGap;
 
 struct GameOverCard {
@@ -116,7 +118,8 @@ void DressFor(const GameOverCard& card, bool won) {
 }
 
 /// The card comes whole: its title, scores and buttons are all in place at its first frame. Its buttons wait for the
-/// end of the show, and the close button too, since closing the modal any sooner would leave the queue waiting.
+/// end of the show, and the close button too, since closing the modal any sooner would leave the queue waiting; that
+/// one fades in, as it comes after the card.
 Tween Reveal(const GameOverCard& card, Modal& modal, bool won, bool isHosted) {
   SceneObject &close = card.Close.Object(), &share = card.Parts.ShareButton.Object(), &room = card.ActionRoom;
   return ModalIn(card.Card)
@@ -127,14 +130,16 @@ Tween Reveal(const GameOverCard& card, Modal& modal, bool won, bool isHosted) {
         card.ActionRoom.SetHeight(card.Parts.Actions.IsShowing() ? kActionRoomHeight : 0);
       })
       .Set(ActiveOf(close), false)
+      .Set(AlphaOf(close), 0)
       .Set(TakesTouchesOf(room), false)
       .At(kTitleLandsAt,
           [&modal, won] {
             modal.PlayThudSound();
             won ? modal.PlayShimmerSound() : modal.PlaySlowMoSound();
           })
+      .Insert(kCloseFadesInAt, FadeIn(close).Set(TakesTouchesOf(close), false))
       .Insert(kShownAt,
-              Tween().Set(ActiveOf(close), true).Set(ActiveOf(share), isHosted).Set(TakesTouchesOf(room), true))
+              Tween().Set(TakesTouchesOf(close), true).Set(ActiveOf(share), isHosted).Set(TakesTouchesOf(room), true))
       .OnComplete([&modal] { modal.FinishedShowingAnimation(); });
 }
 
