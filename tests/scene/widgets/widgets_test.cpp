@@ -203,6 +203,28 @@ TEST_F(Widgets, TheWheelScrollsAListAndItFadesWhereItGoesOn) {
   EXPECT_EQ(fadedEdges(), "top ") << "a wheel beside the list leaves it alone";
 }
 
+// On the felt, which is not of one colour, a list fades into bands of the felt itself, each lying just over it.
+TEST_F(Widgets, AListOnTheFeltFadesIntoTheFeltWhereItGoesOn) {
+  stage.Canvas().SetWindowSize({3000, 2340});
+  Build([&](SceneObject& scene) {
+    auto& list = ScrollListOnFelt(scene, Place::Centered({800, 1000}));
+    for (int row = 0; row < 20; ++row) QuietButton(list, "row-" + std::to_string(row), "Row");
+  });
+  stage.Compose();
+  const Vec2 window = stage.Canvas().WindowSize() / stage.Canvas().PixelsPerUnit();
+  std::vector<float> bands;
+  for (const DrawItem& item : stage.Drawing().Items) {
+    if (!std::holds_alternative<GradientShape>(item.What)) continue;
+    const Rect felt = item.ToCanvas.Apply(item.Bounds);
+    EXPECT_NEAR(felt.Width, window.x, 0.5f) << "as wide as the window, which is wider than the canvas";
+    EXPECT_NEAR(felt.Height, window.y, 0.5f);
+    EXPECT_NEAR(felt.Center().x, 0, 0.5f);
+    bands.push_back(item.Clip->Center().y);
+  }
+  ASSERT_FALSE(bands.empty());
+  EXPECT_TRUE(std::ranges::all_of(bands, [](float y) { return y < -400; })) << "only at the bottom, where it goes on";
+}
+
 TEST_F(Widgets, AFlipBookOfTwoAlternatesAtItsRate) {
   auto& image = stage.Root().Add<Image>();
   stage.Root().Add<UiSpriteAnimationOrvik>(image, std::vector{Sprite::Named("a"), Sprite::Named("b")}, 10);
