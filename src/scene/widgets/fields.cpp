@@ -29,20 +29,27 @@ void OutlineWhileFocused(TextInput& input, Panel& ground) {
   }));
 }
 
-/// Fades the list out at an edge past which it goes on, as far as it goes on there, so that no line is seen cut.
-class EdgeFades : public Component {
- public:
-  EdgeFades(ScrollView& scroll, SceneObject& top, SceneObject& bottom) : _scroll(scroll), _top(top), _bottom(bottom) {}
-
+/// Follows whatever the stage arranges, from the moment it is enabled.
+class FollowsArranging : public Component {
  protected:
   void OnEnabled() override {
     Follow();
     _arranging = GetStage().Arranging.Subscribe([this] { Follow(); });
   }
   void OnDisabled() override { _arranging = {}; }
+  virtual void Follow() = 0;
 
  private:
-  void Follow() {
+  Subscription _arranging;
+};
+
+/// Fades the list out at an edge past which it goes on, as far as it goes on there, so that no line is seen cut.
+class EdgeFades : public FollowsArranging {
+ public:
+  EdgeFades(ScrollView& scroll, SceneObject& top, SceneObject& bottom) : _scroll(scroll), _top(top), _bottom(bottom) {}
+
+ private:
+  void Follow() override {
     const Rect frame = Object().Bounds(), content = _scroll.ContentBounds();
     const auto share = [](float beyond) { return std::clamp(beyond / kFadeHeight, 0.f, 1.f); };
     AlphaOf(_top).Set(share(content.YMax() - frame.YMax()));
@@ -52,21 +59,13 @@ class EdgeFades : public Component {
   ScrollView& _scroll;
   SceneObject& _top;
   SceneObject& _bottom;
-  Subscription _arranging;
 };
 
 /// Lies exactly over the felt, wherever its parent is, so that what it shows of the felt matches what is beneath.
-class FeltPiece : public Component {
- protected:
-  void OnEnabled() override {
-    Follow();
-    _arranging = GetStage().Arranging.Subscribe([this] { Follow(); });
-  }
-  void OnDisabled() override { _arranging = {}; }
-
+class FeltPiece : public FollowsArranging {
  private:
   // The felt covers the canvas and runs on to the window's edges, about the canvas's centre.
-  void Follow() {
+  void Follow() override {
     const Canvas& canvas = GetStage().Canvas();
     const Vec2 window = canvas.WindowSize() / canvas.PixelsPerUnit();
     const Vec2 felt{std::max(window.x, canvas.Size().x), std::max(window.y, canvas.Size().y)};
@@ -74,8 +73,6 @@ class FeltPiece : public Component {
     Object().SetSize({std::abs(size.x), std::abs(size.y)});
     Object().SetWorldPosition({0, 0});
   }
-
-  Subscription _arranging;
 };
 
 /// The felt itself, in bands that are more opaque towards the edge: it covers the list as a tinted picture would, and
