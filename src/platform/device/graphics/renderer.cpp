@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "platform/device/graphics/damage.h"
 #include "platform/device/graphics/shape_raster.h"
 
 namespace pelmar {
@@ -27,19 +28,6 @@ bool IsOpaque(const Stamp& stamp) {
   return stamp.Tint.A == SDL_ALPHA_OPAQUE && stamp.Degrees == 0 && (!stamp.Source || stamp.Source->IsOpaque);
 }
 
-/// Holds every pixel in which two frames can differ.
-Rect Difference(Stamps before, Stamps after) {
-  const auto dropLast = [](Stamps& stamps) { stamps = stamps.first(stamps.size() - 1); };
-  for (; !before.empty() && !after.empty() && before.back() == after.back(); dropLast(after)) dropLast(before);
-  Rect area;
-  for (size_t at = 0; at < std::max(before.size(), after.size()); ++at) {
-    if (at < before.size() && at < after.size() && before[at] == after[at]) continue;
-    for (const Stamps stamps : {before, after})
-      if (at < stamps.size()) area = area.IsEmpty() ? stamps[at].Reach() : area.Union(stamps[at].Reach());
-  }
-  return area;
-}
-
 /// Leaves out what lies beneath the last stamp that hides all of `area`.
 Stamps Uncovered(Stamps stamps, const Rect& area) {
   const auto hidesAll = [&](const Stamp& stamp) { return IsOpaque(stamp) && stamp.Reach().Intersection(area) == area; };
@@ -57,12 +45,13 @@ bool Renderer::Draw(const DrawList& list) {
   const Rect everywhere = Rect::FromMinMax({0, 0}, size.AsVec2());
   std::vector<Stamp> stamps = StampsFor(list, size, _textures);
   stamps.insert(stamps.begin(), {.To = everywhere, .Tint = ToPixel(list.Background.WithAlpha(1)), .Clip = everywhere});
-  const Rect changed = size == _size ? Difference(_stamps, stamps) : everywhere;
+  std::vector<Rect> changed = size == _size ? Damage(_stamps, stamps) : std::vector{everywhere};
+  if (!_keepsPixels && !changed.empty()) changed = {everywhere};
   _size = size;
   _stamps = std::move(stamps);
-  if (!changed.IsEmpty()) Repaint(_keepsPixels ? changed : everywhere);
+  if (!changed.empty()) Repaint(changed);
   _textures.EndFrame();
-  return !changed.IsEmpty();
+  return !changed.empty();
 }
 
 void Renderer::ForgetTextures() {
@@ -77,12 +66,14 @@ PixelSize Renderer::OutputSize() const {
   return size;
 }
 
-void Renderer::Repaint(const Rect& area) {
-  for (const Stamp& stamp : Uncovered(_stamps, area)) {
-    if (!stamp.Reach().Overlaps(area)) continue;
-    const SDL_Rect clip = ToSdl(stamp.Clip.Intersection(area));
-    SDL_RenderSetClipRect(_target.get(), &clip);
-    Paint(stamp);
+void Renderer::Repaint(const std::vector<Rect>& areas) {
+  for (const Rect& area : areas) {
+    for (const Stamp& stamp : Uncovered(_stamps, area)) {
+      if (!stamp.Reach().Overlaps(area)) continue;
+      const SDL_Rect clip = ToSdl(stamp.Clip.Intersection(area));
+      SDL_RenderSetClipRect(_target.get(), &clip);
+      Paint(stamp);
+    }
   }
   SDL_RenderPresent(_target.get());
 }

@@ -8,7 +8,7 @@
 namespace pelmar {
 
 /// Paints draw lists with one of SDL's renderers, in a window or off screen. In software, where the last frame's
-/// pixels are still there, it repaints only the part that has changed.
+/// pixels are still there, it repaints only the parts that have changed.
 class Renderer {
  public:
   Renderer(SdlPtr<SDL_Renderer> target, Typeface& typeface);
@@ -25,7 +25,7 @@ class Renderer {
   std::size_t TextureBytes() const { return _textures.Bytes(); }
 
  private:
-  void Repaint(const Rect& area);
+  void Repaint(const std::vector<Rect>& areas);
   void Paint(const Stamp& stamp);
 
   SdlPtr<SDL_Renderer> _target;
