@@ -30,6 +30,7 @@ class Percentiles {
     std::ranges::sort(_microseconds);
     state.counters["p50_us"] = _microseconds[_microseconds.size() / 2];
     state.counters["p99_us"] = _microseconds[_microseconds.size() * 99 / 100];
+    state.counters["runs"] = static_cast<double>(_microseconds.size());
   }
 
  private:

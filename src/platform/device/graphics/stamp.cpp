@@ -101,10 +101,15 @@ class ItemStamper {
   }
 
   void AddSprite(SpriteRecipe recipe, Color tint) {
-    if (!_isSquareOn || _isMirrored) return AddWhole(_textures.Get(recipe), Center(), Size(), tint);
+    if (!_isSquareOn || _isMirrored) return AddWhole(TextureFor(recipe), Center(), Size(), tint);
     recipe.QuarterTurns = static_cast<int>(_degrees / kQuarterTurn);
     const Vec2 size = recipe.QuarterTurns % 2 == 0 ? Size() : Vec2{Size().y, Size().x};
-    Add(Whole(_textures.Get(recipe), Center(), size), tint);
+    Add(Whole(TextureFor(recipe), Center(), size), tint);
+  }
+
+  /// Only drawings and pictures cost enough to make that a texture of a nearby size stands in for them.
+  std::shared_ptr<const Texture> TextureFor(const SpriteRecipe& recipe) {
+    return recipe.Source ? _textures.GetNear(recipe) : _textures.Get(recipe);
   }
 
   /// An upright box is four corners and plain fills between them, so a large one needs no large texture.

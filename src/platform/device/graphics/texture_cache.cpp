@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include <SDL.h>
 
@@ -14,6 +16,11 @@ namespace {
 constexpr int kSpriteMargin = 2;
 constexpr int kGradientBand = 16;
 constexpr Pixel kWhite{255, 255, 255, 255};
+
+/// How far a texture may be stretched while its sprite moves, on each side: little enough that nothing blurs.
+constexpr float kStretchWhileMoving = 0.15f;
+/// Sizes that have come to rest are made at most this many in a frame, the rest in the frames after.
+constexpr int kMostMadeAtRest = 4;
 
 /// What a texture costs beside its pixels, so that many tiny ones also reach the budget.
 constexpr std::size_t kOverheadBytes = 1024;
@@ -80,11 +87,18 @@ void WriteRows(Texture& texture, int top, const Picture& rows) {
   SDL_UnlockTexture(texture.Pixels.get());
 }
 
+SpriteRecipe Unsized(SpriteRecipe recipe) {
+  recipe.Size = {};
+  return recipe;
+}
+
 }  // namespace
 
 std::size_t TextureCache::RecipeHash::operator()(const Recipe& recipe) const {
   return std::visit([](const auto& kind) { return Hash(kind); }, recipe);
 }
+
+std::size_t TextureCache::RecipeHash::operator()(const SpriteRecipe& recipe) const { return Hash(recipe); }
 
 std::shared_ptr<const Texture> TextureCache::Get(const Recipe& recipe) {
   auto entry = _entries.find(recipe);
@@ -92,18 +106,52 @@ std::shared_ptr<const Texture> TextureCache::Get(const Recipe& recipe) {
     auto made = std::make_shared<const Texture>(std::visit([this](const auto& kind) { return Make(kind); }, recipe));
     _bytes += MemoryOf(*made);
     entry = _entries.emplace(recipe, Entry{std::move(made)}).first;
+    if (const auto* sprite = std::get_if<SpriteRecipe>(&recipe)) _sizes[Unsized(*sprite)].push_back(sprite->Size);
   }
   entry->second.LastUsed = _frame;
   return entry->second.Made;
 }
 
+std::shared_ptr<const Texture> TextureCache::GetNear(const SpriteRecipe& recipe) {
+  if (_entries.contains(recipe)) return Get(recipe);
+  const bool rests = _stoodInBefore.contains(recipe);
+  if (rests && _madeAtRest < kMostMadeAtRest) {
+    ++_madeAtRest;
+    return Get(recipe);
+  }
+  Entry* near = Nearest(recipe, rests ? std::numeric_limits<float>::infinity() : kStretchWhileMoving);
+  if (!near) return Get(recipe);
+  _stoodIn.insert(recipe);
+  near->LastUsed = _frame;
+  return near->Made;
+}
+
+TextureCache::Entry* TextureCache::Nearest(const SpriteRecipe& recipe, float ratio) {
+  const auto sizes = _sizes.find(Unsized(recipe));
+  if (sizes == _sizes.end()) return nullptr;
+  const auto stretch = [&](PixelSize size) {
+    const auto side = [](int made, int wanted) { return std::abs(static_cast<float>(made) / wanted - 1); };
+    return std::max(side(size.Width, recipe.Size.Width), side(size.Height, recipe.Size.Height));
+  };
+  const auto nearest = std::ranges::min_element(sizes->second, {}, stretch);
+  if (nearest == sizes->second.end() || stretch(*nearest) > ratio) return nullptr;
+  SpriteRecipe near = recipe;
+  near.Size = *nearest;
+  return &_entries.at(near);
+}
+
 void TextureCache::EndFrame() {
   if (_bytes > kBudget) DropOlderHalf();
+  _stoodInBefore = std::exchange(_stoodIn, {});
+  _madeAtRest = 0;
   ++_frame;
 }
 
 void TextureCache::Clear() {
   _entries.clear();
+  _sizes.clear();
+  _stoodIn.clear();
+  _stoodInBefore.clear();
   _bytes = 0;
 }
 
@@ -117,6 +165,7 @@ void TextureCache::DropOlderHalf() {
   std::erase_if(_entries, [&](const auto& item) {
     if (item.second.LastUsed > *median) return false;
     _bytes -= MemoryOf(*item.second.Made);
+    if (const auto* sprite = std::get_if<SpriteRecipe>(&item.first)) std::erase(_sizes[Unsized(*sprite)], sprite->Size);
     return true;
   });
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 #include "platform/device/graphics/pixel_size.h"
@@ -60,6 +61,13 @@ class TextureCache {
   TextureCache(SDL_Renderer& target, Typeface& typeface) : _target(target), _typeface(typeface) {}
 
   std::shared_ptr<const Texture> Get(const Recipe& recipe);
+  /// A sprite whose size changes in every frame, as one that flies or zooms does, would be drawn afresh in every
+  /// frame. So a size not made yet is stood in for by a texture of the same sprite at a size near it, which the
+  /// renderer stretches, until the size has been asked for in two frames in a row: then it rests, and is made
+  /// exactly, a few in each frame.
+  std::shared_ptr<const Texture> GetNear(const SpriteRecipe& recipe);
+  /// Whether every texture of the last frame was made at its size; otherwise the frame should be drawn again.
+  bool IsSharp() const { return _stoodInBefore.empty(); }
 
   /// Drops the longest unused when over budget. What this frame used always stays.
   void EndFrame();
@@ -74,7 +82,12 @@ class TextureCache {
   };
   struct RecipeHash {
     std::size_t operator()(const Recipe& recipe) const;
+    std::size_t operator()(const SpriteRecipe& recipe) const;
   };
+  using Recipes = std::unordered_set<SpriteRecipe, RecipeHash>;
+
+  /// The cached texture of the same sprite, cut and turned alike, whose size is nearest, within `ratio` on each side.
+  Entry* Nearest(const SpriteRecipe& recipe, float ratio);
 
   Texture Make(const SpriteRecipe& recipe);
   Texture Make(const GradientRecipe& recipe);
@@ -87,6 +100,12 @@ class TextureCache {
   Typeface& _typeface;
   SpriteRasterizer _sprites;
   std::unordered_map<Recipe, Entry, RecipeHash> _entries;
+  /// The sizes made of each sprite, by its recipe without a size.
+  std::unordered_map<SpriteRecipe, std::vector<PixelSize>, RecipeHash> _sizes;
+  /// Asked for in this frame and in the last, and stood in for.
+  Recipes _stoodIn;
+  Recipes _stoodInBefore;
+  int _madeAtRest = 0;
   std::size_t _bytes = 0;
   std::uint64_t _frame = 0;
 };

@@ -107,6 +107,24 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePixels) {
   }
 }
 
+TEST_F(RendererTest, StretchesASpriteWhileItGrowsAndMakesItExactOnceItRests) {
+  Offscreen screen(kWindow, _typeface);
+  const auto drawAt = [&](float side) {
+    return screen.Draw({.Items = {{SpriteShape{Sprite::Named("app/pelmar")}, Centered(side, side)}}});
+  };
+  drawAt(100);
+  const std::size_t atRest = screen.TextureBytes();
+  for (float side = 101; side < 110; ++side) {
+    drawAt(side);
+    ASSERT_EQ(screen.TextureBytes(), atRest) << side;
+  }
+  EXPECT_FALSE(screen.IsSharp());
+  EXPECT_TRUE(drawAt(109)) << "The same list again, now sharp";
+  EXPECT_TRUE(screen.IsSharp());
+  EXPECT_TRUE(screen.Snapshot() == Paint({SpriteShape{Sprite::Named("app/pelmar")}, Centered(109, 109)}));
+  EXPECT_FALSE(drawAt(109));
+}
+
 TEST_F(RendererTest, KeepsItsTexturesWithinBudget) {
   Offscreen screen(kWindow, _typeface);
   for (int side = 300; side < 400; ++side) {
