@@ -14,18 +14,6 @@ using Stamps = std::span<const Stamp>;
 constexpr float kCostOfARectangle = 64 * 64;
 constexpr std::size_t kMostRectangles = 16;
 
-struct StampHash {
-  std::size_t operator()(const Stamp& stamp) const {
-    std::size_t hash = std::hash<const void*>{}(stamp.Source.get());
-    for (const float value : {stamp.To.X, stamp.To.Y, stamp.To.Width, stamp.To.Height, stamp.From.X, stamp.From.Y,
-                              stamp.Degrees, stamp.Clip.X, stamp.Clip.Y})
-      hash = hash * 1'000'003 + std::hash<float>{}(value);
-    const auto [red, green, blue, alpha] = stamp.Tint;
-    return hash * 1'000'003 +
-           (std::uint32_t{red} << 24 | std::uint32_t{green} << 16 | std::uint32_t{blue} << 8 | alpha);
-  }
-};
-
 float Area(const Rect& rect) { return rect.Width * rect.Height; }
 
 void DropSameEnds(Stamps& before, Stamps& after) {
@@ -85,7 +73,7 @@ std::vector<Rect> Damage(Stamps before, Stamps after) {
   const Stamps painted = after;
   DropSameEnds(before, after);
   // A stamp that both lists hold equally often paints nothing new, as long as such stamps keep their order.
-  std::unordered_map<Stamp, int, StampHash> balance;
+  std::unordered_map<Stamp, int, Stamp::Hash> balance;
   for (const Stamp& stamp : before) --balance[stamp];
   for (const Stamp& stamp : after) ++balance[stamp];
   const auto isKept = [&](const Stamp& stamp) { return balance.at(stamp) == 0; };

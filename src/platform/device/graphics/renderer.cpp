@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 #include <span>
+#include <unordered_set>
 
 #include <SDL.h>
 
@@ -35,6 +36,18 @@ Stamps Uncovered(Stamps stamps, const Rect& area) {
   return last == stamps.rend() ? stamps : stamps.last(last - stamps.rbegin() + 1);
 }
 
+/// A turned stamp that is not in the last frame moves, and is turned roughly; once it stands still it is no longer
+/// equal to the last frame's, and so is painted again, smoothly.
+void TurnMovingStampsRoughly(std::vector<Stamp>& stamps, Stamps last) {
+  std::unordered_set<Stamp, Stamp::Hash> before;
+  for (Stamp stamp : last) {
+    if (stamp.Degrees == 0) continue;
+    stamp.IsRough = false;
+    before.insert(std::move(stamp));
+  }
+  for (Stamp& stamp : stamps) stamp.IsRough = stamp.Degrees != 0 && !before.contains(stamp);
+}
+
 }  // namespace
 
 Renderer::Renderer(SdlPtr<SDL_Renderer> target, Typeface& typeface)
@@ -45,6 +58,7 @@ bool Renderer::Draw(const DrawList& list) {
   const Rect everywhere = Rect::FromMinMax({0, 0}, size.AsVec2());
   std::vector<Stamp> stamps = StampsFor(list, size, _textures);
   stamps.insert(stamps.begin(), {.To = everywhere, .Tint = ToPixel(list.Background.WithAlpha(1)), .Clip = everywhere});
+  if (_keepsPixels && size == _size) TurnMovingStampsRoughly(stamps, _stamps);
   std::vector<Rect> changed = size == _size ? Damage(_stamps, stamps) : std::vector{everywhere};
   if (!_keepsPixels && !changed.empty()) changed = {everywhere};
   _size = size;
@@ -53,6 +67,8 @@ bool Renderer::Draw(const DrawList& list) {
   _textures.EndFrame();
   return !changed.empty();
 }
+
+bool Renderer::IsSharp() const { return _textures.IsSharp() && std::ranges::none_of(_stamps, &Stamp::IsRough); }
 
 void Renderer::ForgetTextures() {
   _stamps.clear();
@@ -90,6 +106,7 @@ void Renderer::Paint(const Stamp& stamp) {
     return;
   }
   SDL_Texture* texture = stamp.Source->Pixels.get();
+  SDL_SetTextureScaleMode(texture, stamp.IsRough ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture, blending);
   SDL_SetTextureColorMod(texture, red, green, blue);
   SDL_SetTextureAlphaMod(texture, alpha);

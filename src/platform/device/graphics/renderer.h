@@ -15,9 +15,9 @@ class Renderer {
 
   /// Paints and presents the list. False, having done neither, if no pixel would change.
   bool Draw(const DrawList& list);
-  /// False while a sprite that has come to rest is drawn from a texture of another size: drawing the same list
+  /// False while something that has come to rest is drawn roughly, as it was while it moved: drawing the same list
   /// again then sharpens it.
-  bool IsSharp() const { return _textures.IsSharp(); }
+  bool IsSharp() const;
 
   /// The next `Draw` paints everything.
   void Invalidate() { _size = {}; }

@@ -172,6 +172,16 @@ bool IsDrawable(const DrawItem& item) {
 
 }  // namespace
 
+std::size_t Stamp::Hash::operator()(const Stamp& stamp) const {
+  constexpr std::size_t kPrime = 1'000'003;
+  std::size_t hash = std::hash<const void*>{}(stamp.Source.get());
+  for (const float value : {stamp.To.X, stamp.To.Y, stamp.To.Width, stamp.To.Height, stamp.From.X, stamp.From.Y,
+                            stamp.Degrees, stamp.Clip.X, stamp.Clip.Y})
+    hash = hash * kPrime + std::hash<float>{}(value);
+  const auto [red, green, blue, alpha] = stamp.Tint;
+  return hash * kPrime + (std::uint32_t{red} << 24 | std::uint32_t{green} << 16 | std::uint32_t{blue} << 8 | alpha);
+}
+
 Rect Stamp::Reach() const {
   constexpr float kFilterReach = 3;
   if (Degrees == 0) return To.Intersection(Clip);

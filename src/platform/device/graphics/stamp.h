@@ -21,9 +21,15 @@ struct Stamp {
   float Degrees = 0;  ///< Anticlockwise, about the centre of `To`.
   bool IsMirrored = false;
   Rect Clip;
+  /// Turned without smoothing, for a frame in which it moves: in software that costs a fraction.
+  bool IsRough = false;
 
   /// Holds every pixel that the stamp can touch.
   Rect Reach() const;
+
+  struct Hash {
+    std::size_t operator()(const Stamp& stamp) const;
+  };
 
   bool operator==(const Stamp&) const = default;
 };

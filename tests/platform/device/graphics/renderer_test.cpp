@@ -90,7 +90,7 @@ TEST_F(RendererTest, DrawsTextAsWideAsItWasMeasuredAndWhereItIsAligned) {
   EXPECT_NE(Paint({TextShape{"Ж"}}), Paint({TextShape{"Я"}})) << "Both are the box for a missing letter";
 }
 
-TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePixels) {
+TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePixelsOnceSharp) {
   Random random(1);
   const std::vector<Shape> shapes{SpriteShape{Flag()}, SpriteShape{Sprite::Named("app/pelmar")}, TextShape{"Fives"},
                                   BoxShape{Color::Hex(0x30C080, 0.6f), 9, Color::White(), 2}, BoxShape{}};
@@ -102,6 +102,11 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePixels) {
     if (list.Items.size() > 8 || (frame > 4 && random.Next(3) == 0)) list.Items.erase(anywhere());
     if (random.Next(3) > 0) list.Items.insert(anywhere(), {shapes[random.Next(5)], Centered(30, 50), place});
     screen.Draw(list);
+    // What turned as it moved is turned smoothly once it stands still.
+    if (!screen.IsSharp()) {
+      ASSERT_TRUE(screen.Draw(list)) << frame;
+    }
+    ASSERT_TRUE(screen.IsSharp()) << frame;
     ASSERT_TRUE(screen.Snapshot() == Paint(list)) << frame;
     ASSERT_FALSE(screen.Draw(list));
   }
