@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -30,6 +31,11 @@ class Percentiles {
     std::ranges::sort(_microseconds);
     state.counters["p50_us"] = _microseconds[_microseconds.size() / 2];
     state.counters["p99_us"] = _microseconds[_microseconds.size() * 99 / 100];
+    // The mean of the slowest hundredth, which a single percentile hides.
+    const auto slowest =
+        _microseconds.end() - static_cast<std::ptrdiff_t>(std::max<std::size_t>(_microseconds.size() / 100, 1));
+    state.counters["slowest_1pct_us"] =
+        std::accumulate(slowest, _microseconds.end(), 0.0) / static_cast<double>(_microseconds.end() - slowest);
     state.counters["runs"] = static_cast<double>(_microseconds.size());
   }
 
