@@ -78,6 +78,7 @@ Task<> MatchLoaderBloc::Supervise(const char* name, std::string matchUuid, Task<
 }
 
 Option<MatchLoaderBloc::State> MatchLoaderBloc::ShowAIMatch(const TopicMessageAIMatch& form) {
+  _aiForm = form;
   return Begin(Loading(form.Uuid), "ShowAIMatch", ShowAIMatchAsync(form));
 }
 
@@ -107,6 +108,7 @@ Task<> MatchLoaderBloc::ShowMultiplayerMatchAsync(std::string matchUuid) {
 
 Option<MatchLoaderBloc::State> MatchLoaderBloc::SwitchAIMatch(const TopicMessageAIMatch& form) {
   if (!MatchExtensions::IsType(_matchBloc.CurrentMatch(), MatchType::AI)) return Stay();
+  _aiForm = form;
   return Begin(Switching(form.Uuid), "SwitchAIMatch", SwitchAIMatchAsync(form));
 }
 
@@ -128,6 +130,8 @@ Option<MatchLoaderBloc::State> MatchLoaderBloc::ReloadCurrentMatch() {
 }
 
 Option<MatchLoaderBloc::State> MatchLoaderBloc::ReloadMatchUuid(const std::string& matchUuid) {
+  if (const auto form = GivenAIForm(matchUuid))
+    return Begin(Switching(matchUuid), "ReloadMatchUuid", SwitchAIMatchAsync(*form));
   return Begin(Switching(matchUuid), "ReloadMatchUuid", ReloadMatchUuidAsync(matchUuid));
 }
 
@@ -142,6 +146,11 @@ Task<> MatchLoaderBloc::ReloadMatchUuidAsync(std::string matchUuid) {
   auto cushion = ClearMatchAndLetTheSceneSettle();
   co_await cushion;
   LoadMatch(form);
+}
+
+Option<TopicMessageAIMatch> MatchLoaderBloc::GivenAIForm(const std::string& matchUuid) const {
+  if (_aiForm && _aiForm->Uuid == matchUuid) return _aiForm;
+  return Nothing;
 }
 
 Task<> MatchLoaderBloc::ClearMatchAndLetTheSceneSettle() {

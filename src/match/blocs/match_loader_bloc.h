@@ -101,6 +101,8 @@ class MatchLoaderBloc : public MatchLoaderBlocTypes,
   Task<> ShowMultiplayerMatchAsync(std::string matchUuid);
   Task<> SwitchAIMatchAsync(TopicMessageAIMatch form);
   Task<> ReloadMatchUuidAsync(std::string matchUuid);
+  /// A host keeps no match against the computer that it would give out again: it gave the form with its command.
+  Option<TopicMessageAIMatch> GivenAIForm(const std::string& matchUuid) const;
 
   /// Enters `next` and sees `load` through: its failure is logged under `name` and pushed as `LoadFailed`.
   template <class Next>
@@ -119,6 +121,8 @@ class MatchLoaderBloc : public MatchLoaderBlocTypes,
   MatchUpdater& _matchUpdater;
   IMatchRepository& _matchRepository;
   AppStateLogger& _asl;
+  /// The form of the last match against the computer that the host gave to be shown.
+  Option<TopicMessageAIMatch> _aiForm;
   TaskScope _tasks;
 };
 

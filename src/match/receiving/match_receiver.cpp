@@ -1,5 +1,7 @@
 #include "match/receiving/match_receiver.h"
 
+#include <utility>
+
 #include "core/app/lifecycle_listener.h"
 #include "core/logs/app_state_logger.h"
 #include "core/logs/remote.h"
@@ -14,6 +16,11 @@ namespace pelmar {
 namespace {
 
 constexpr int kRefetchAttempts = 5;
+
+/// The host moves `updated` on at every change.
+bool IsLater(const Option<Timestamp>& updated, const Option<Timestamp>& other) {
+  return updated && other && *updated > *other;
+}
 
 TimeSpan PollingInterval(MatchType matchType, bool fastPolling) {
   if (fastPolling) return Timing::FastMatchPolling;
@@ -36,9 +43,10 @@ MatchReceiver::MatchReceiver(IMatchRepository& matchRepository, MatchBloc& match
       _appStateLogger(appStateLogger) {}
 
 void MatchReceiver::Start() {
-  _subscriptions += _matchRepository.IncomingMatchData()
-                        .Where([this](const auto& form) { return IsCurrentMatchUuid(form.Uuid); })
-                        .Subscribe([this](const auto& form) { OnIncomingMatchData(form); });
+  _subscriptions += _matchRepository.IncomingMatchData().Subscribe([this](const auto& form) {
+    Remember(form);
+    if (IsCurrentMatchUuid(form.Uuid)) OnIncomingMatchData(form);
+  });
   _subscriptions +=
       _matchBloc.OnStateChanges().Subscribe([this](const auto& state) { OnMatchBlocStateChanges(state); });
   _subscriptions +=
@@ -65,7 +73,32 @@ void MatchReceiver::UpdateMatch(const TopicMessageMultiplayerMatch& form) {
   _matchUpdater.UpdateMatch(*matchTurn);
 }
 
+void MatchReceiver::Remember(const TopicMessageMultiplayerMatch& form) {
+  const auto [kept, isFirst] = _newestCopies.try_emplace(form.Uuid, form);
+  if (!isFirst && form.Updated && (!kept->second.Updated || *form.Updated > *kept->second.Updated)) kept->second = form;
+}
+
+Task<> MatchReceiver::OfferNewerCopy(std::string matchUuid) {
+  auto frame = NextFrame();
+  co_await frame;
+  const auto match = CurrentMultiplayerMatch();
+  if (!match || (*match)->Uuid != matchUuid) co_return;
+  // The copies of other matches were for loads that are over; this one's is the only one that can still be needed.
+  std::erase_if(_newestCopies, [&](const auto& entry) { return entry.first != matchUuid; });
+  const auto copy = _newestCopies.find(matchUuid);
+  if (copy == _newestCopies.end()) co_return;
+  if (!IsLater(copy->second.Updated, (*match)->Updated)) co_return;
+  _appStateLogger.Log("MATCH_UPDATE: Newer Than Loaded " + matchUuid);
+  try {
+    UpdateMatch(copy->second);
+  } catch (const std::exception& error) {
+    Remote::Log(*this, "OfferNewerCopy", ExceptionExtensions::Log(error));
+  }
+}
+
 void MatchReceiver::OnMatchBlocStateChanges(const MatchBloc::State& state) {
+  const auto* held = As<MatchBloc::MatchState>(state);
+  if (!std::exchange(_isMatchHeld, held != nullptr) && held) _tasks.Start(OfferNewerCopy(held->Match->Uuid));
   const auto* active = As<MatchBloc::ActiveMatch>(state);
   if (!active || !MatchExtensions::IsOpponentToMove(*active->Match)) return StopPolling();
   StartPolling(active->Match->Type(), /*fastPolling=*/false);
@@ -125,6 +158,7 @@ Task<> MatchReceiver::TryFetchMatch(std::string matchUuid, const char* name, std
 Task<> MatchReceiver::FetchMatch(std::string matchUuid) {
   auto fetch = _matchRepository.FetchMultiplayerMatch(matchUuid);
   const auto form = co_await fetch;
+  if (form) Remember(*form);
   if (!CurrentMultiplayerMatch() || !IsCurrentMatchUuid(matchUuid)) co_return;
   if (!form) throw Error("Invalid multiplayer match on fetch");
   _appStateLogger.Log("MATCH_UPDATE: Fetch Update " + matchUuid);
