@@ -15,8 +15,8 @@ class Renderer {
 
   /// Paints and presents the list. False, having done neither, if no pixel would change.
   bool Draw(const DrawList& list);
-  /// False while something that has come to rest is drawn roughly, as it was while it moved: drawing the same list
-  /// again then sharpens it.
+  /// False while something that has come to rest is drawn roughly, as it was while it moved, or as one picture:
+  /// drawing the same list again then sharpens it.
   bool IsSharp() const;
 
   /// The next `Draw` paints everything.
@@ -29,11 +29,11 @@ class Renderer {
 
  private:
   void Repaint(const std::vector<Rect>& areas);
-  void Paint(const Stamp& stamp);
 
   SdlPtr<SDL_Renderer> _target;
   TextureCache _textures;
   bool _keepsPixels;
+  Stamper _stamper;
   PixelSize _size;
   std::vector<Stamp> _stamps;
 };

@@ -42,6 +42,22 @@ std::size_t Hash(const SpriteRecipe& recipe) {
 }
 std::size_t Hash(const GradientRecipe& recipe) { return HashOf(recipe.Size.Width, recipe.Size.Height); }
 std::size_t Hash(const TextRecipe& recipe) { return HashOf(recipe.Text, recipe.Scale); }
+std::size_t Hash(const LayersRecipe& recipe) {
+  std::size_t hash = HashOf(recipe.Size.Width, recipe.Size.Height);
+  for (const Stamp& layer : recipe.Layers) hash = HashOf(hash, Stamp::Hash{}(layer));
+  return hash;
+}
+
+/// Painting on a clear texture leaves each colour multiplied by its opacity.
+void Unmultiply(Picture& picture) {
+  for (Pixel* pixel = picture.Data(); pixel != picture.Data() + picture.Width() * picture.Height(); ++pixel) {
+    if (pixel->A == 0 || pixel->A == SDL_ALPHA_OPAQUE) continue;
+    const auto divide = [alpha = pixel->A](std::uint8_t& color) {
+      color = static_cast<std::uint8_t>(std::min(255, (color * 255 + alpha / 2) / alpha));
+    };
+    for (std::uint8_t* color : {&pixel->R, &pixel->G, &pixel->B}) divide(*color);
+  }
+}
 
 /// Anticlockwise.
 Picture Turned(const Picture& picture, int quarterTurns) {
@@ -189,6 +205,27 @@ Texture TextureCache::Make(const GradientRecipe& recipe) {
 Texture TextureCache::Make(const TextRecipe& recipe) {
   const TextLayout layout = LayOutText(recipe.Text, recipe.Style, recipe.BoxWidth, _typeface);
   return Upload(_typeface.Rasterize(layout, recipe.Scale), Typeface::Margin(layout.Style, recipe.Scale));
+}
+
+Texture TextureCache::Make(const LayersRecipe& recipe) {
+  const auto [width, height] = recipe.Size;
+  const auto canvas = Own(
+      SDL_CreateTexture(&_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height), "make a canvas");
+  SDL_Texture* const window = SDL_GetRenderTarget(&_target);
+  SDL_SetRenderTarget(&_target, canvas.get());
+  SDL_SetRenderDrawBlendMode(&_target, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&_target, 0, 0, 0, 0);
+  SDL_RenderSetClipRect(&_target, nullptr);
+  SDL_RenderClear(&_target);
+  const Rect everywhere = Rect::FromMinMax({0, 0}, recipe.Size.AsVec2());
+  for (const Stamp& layer : recipe.Layers) Paint(_target, layer, everywhere);
+  Picture picture(width, height);
+  const int read = SDL_RenderReadPixels(&_target, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Data(),
+                                        width * static_cast<int>(sizeof(Pixel)));
+  SDL_SetRenderTarget(&_target, window);
+  if (read != 0) ThrowSdlError("read a canvas");
+  Unmultiply(picture);
+  return Upload(picture, LayersRecipe::kMargin);
 }
 
 Texture TextureCache::Upload(const Picture& picture, int margin) {

@@ -9,6 +9,7 @@
 #include "platform/device/graphics/pixel_size.h"
 #include "platform/device/graphics/sdl_ptr.h"
 #include "platform/device/graphics/sprite_raster.h"
+#include "platform/device/graphics/stamp.h"
 #include "platform/ui/drawing/draw_list.h"
 
 namespace pelmar {
@@ -43,8 +44,19 @@ struct TextRecipe {
   bool operator==(const TextRecipe&) const = default;
 };
 
+/// Stamps painted in turn on a clear texture of this size, as they would be on the window.
+struct LayersRecipe {
+  /// Clear pixels that the layers leave on every side.
+  static constexpr int kMargin = 2;
+
+  std::vector<Stamp> Layers;
+  PixelSize Size;
+
+  bool operator==(const LayersRecipe&) const = default;
+};
+
 /// All that decides a texture's pixels.
-using Recipe = std::variant<SpriteRecipe, GradientRecipe, TextRecipe>;
+using Recipe = std::variant<SpriteRecipe, GradientRecipe, TextRecipe, LayersRecipe>;
 
 struct Texture {
   SdlPtr<SDL_Texture> Pixels;
@@ -92,6 +104,7 @@ class TextureCache {
   Texture Make(const SpriteRecipe& recipe);
   Texture Make(const GradientRecipe& recipe);
   Texture Make(const TextRecipe& recipe);
+  Texture Make(const LayersRecipe& recipe);
   Texture Upload(const Picture& picture, int margin);
   Texture Blank(PixelSize size, int margin, bool isOpaque);
   void DropOlderHalf();

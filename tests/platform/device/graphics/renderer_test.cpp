@@ -130,6 +130,54 @@ TEST_F(RendererTest, StretchesASpriteWhileItGrowsAndMakesItExactOnceItRests) {
   EXPECT_FALSE(drawAt(109));
 }
 
+/// How far apart two pictures are on average, in steps of a colour.
+double MeanDifference(const Picture& one, const Picture& other) {
+  double sum = 0;
+  for (int y = 0; y < one.Height(); ++y) {
+    for (int x = 0; x < one.Width(); ++x) {
+      const Pixel a = one.At(x, y);
+      const Pixel b = other.At(x, y);
+      sum += std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B);
+    }
+  }
+  return sum / (3.0 * one.Width() * one.Height());
+}
+
+TEST_F(RendererTest, PaintsAMovingGroupAsOnePictureAndItsPartsOnceItRests) {
+  const int group = 0;
+  const auto at = [&](const Transform2D& place) {
+    DrawList list{.Items = {{GradientShape{Color::Hex(0x1B6B6B), Color::Black()}, Centered(200, 200)}}};
+    const std::vector<DrawItem> parts{
+        {SpriteShape{Flag()}, Centered(40, 80)},
+        {BoxShape{Color::White().WithAlpha(0.5f), 6}, Centered(30, 30), Transform2D::From({0, 20})},
+        {SpriteShape{Sprite::Named("app/pelmar")}, Centered(20, 20), Transform2D::From({0, -20}, 90)}};
+    for (DrawItem part : parts) {
+      part.ToCanvas = place * part.ToCanvas;
+      part.Group = &group;
+      part.GroupToCanvas = place;
+      list.Items.push_back(part);
+    }
+    return list;
+  };
+  Offscreen screen(kWindow, _typeface);
+  screen.Draw(at({}));
+  for (int step = 1; step <= 6; ++step) {
+    // It slides, then grows as well, and then turns as well.
+    const float scale = step > 2 ? 1 + 0.03f * step : 1;
+    const float degrees = step > 4 ? 8.f * step : 0;
+    const DrawList list = at(Transform2D::From({-30 + 7.3f * step, 10}, degrees, {scale, scale}));
+    ASSERT_TRUE(screen.Draw(list)) << step;
+    EXPECT_FALSE(screen.IsSharp()) << step;
+    const Picture parts = Paint(list);
+    // Nothing jumps: the group one pixel off would differ by twice as much. Turned, it is turned roughly.
+    EXPECT_LT(MeanDifference(screen.Snapshot(), parts), degrees == 0 ? 0.5 : 2) << step;
+    ASSERT_TRUE(screen.Draw(list)) << "The parts, as it has stopped";
+    for (int again = 0; again < 2 && !screen.IsSharp(); ++again) screen.Draw(list);
+    ASSERT_TRUE(screen.IsSharp()) << step;
+    ASSERT_TRUE(screen.Snapshot() == parts) << step;
+  }
+}
+
 TEST_F(RendererTest, KeepsItsTexturesWithinBudget) {
   Offscreen screen(kWindow, _typeface);
   for (int side = 300; side < 400; ++side) {
