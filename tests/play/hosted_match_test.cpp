@@ -103,6 +103,23 @@ class HostedMatch : public testing::Test {
     }
   }
 
+  /// Plays a casual match of Draw until a player draws, and keeps that draw from the host. Returns the drawer.
+  Seat* HoldTheFirstDraw(Option<TopicMessage>& held) {
+    Seat* drawer = nullptr;
+    for (Seat& seat : host.Seats()) {
+      seat.InterceptFromModule = [&](const TopicMessage& tm) {
+        const bool isDraw =
+            !held && tm.Key() == "SET" && PublishedTurns(seat).back().GameEvents.back().EventKey == "GDNN";
+        if (isDraw) held = tm, drawer = &seat;
+        return isDraw;
+      };
+    }
+    host.StartMatch(Casual, Draw);
+    host.PlayUntil("a draw", [&] { return held.IsSomething(); });
+    for (Seat& seat : host.Seats()) seat.InterceptFromModule = {};
+    return drawer;
+  }
+
   TemporaryFolder annsFolder;
   TemporaryFolder bobsFolder;
   TestHost host;
@@ -161,17 +178,7 @@ TEST_F(HostedMatch, TheDealerPlaysTheFirstBoneForAnOpponentWhoHoldsIt) {
 
 TEST_F(HostedMatch, ADrawnBoneStaysFaceDownUntilTheHostHasAcceptedTheDraw) {
   Option<TopicMessage> held;
-  Seat* drawer = nullptr;
-  for (Seat& seat : host.Seats()) {
-    seat.InterceptFromModule = [&](const TopicMessage& tm) {
-      const bool isDraw =
-          !held && tm.Key() == "SET" && PublishedTurns(seat).back().GameEvents.back().EventKey == "GDNN";
-      if (isDraw) held = tm, drawer = &seat;
-      return isDraw;
-    };
-  }
-  host.StartMatch(Casual, Draw);
-  host.PlayUntil("a draw", [&] { return held.IsSomething(); });
+  Seat* drawer = HoldTheFirstDraw(held);
   const BoneList hand = PublishedTurns(*drawer).back().GameEvents.back().GameData().GoodGuy.Bones;
   const auto faceDown = [&] {
     const Screen screen = drawer->Client().WaitForRest();
@@ -195,19 +202,8 @@ TEST_F(HostedMatch, ADrawnBoneStaysFaceDownUntilTheHostHasAcceptedTheDraw) {
 // draw reaches her while her table still shows the copy from before, and she draws again at once.
 TEST_F(HostedMatch, ADrawThatTheHostTakesAfterTheDrawerCameBackIsShownBeforeSheDrawsAgain) {
   Option<TopicMessage> held;
-  Seat* drawer = nullptr;
-  for (Seat& seat : host.Seats()) {
-    seat.InterceptFromModule = [&](const TopicMessage& tm) {
-      const bool isDraw =
-          !held && tm.Key() == "SET" && PublishedTurns(seat).back().GameEvents.back().EventKey == "GDNN";
-      if (isDraw) held = tm, drawer = &seat;
-      return isDraw;
-    };
-  }
-  host.StartMatch(Casual, Draw);
-  host.PlayUntil("a draw", [&] { return held.IsSomething(); });
+  Seat* drawer = HoldTheFirstDraw(held);
   const int drawnStep = held->GetDataAs<TopicMessageMultiplayerMatch>()->Step;
-  for (Seat& seat : host.Seats()) seat.InterceptFromModule = {};
 
   drawer->PassToModule({Topics::kGameUI, "UNLOAD_GAME"});
   host.Wait(1s);

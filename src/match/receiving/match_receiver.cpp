@@ -7,10 +7,14 @@
 #include "core/logs/remote.h"
 #include "core/records/local_user.h"
 #include "core/timing.h"
+#include "match/blocs/game_turn_bloc.h"
+#include "match/blocs/match_loader_bloc.h"
 #include "match/forms/match_conversion.h"
 #include "match/match_extensions.h"
+#include "match/match_turn.h"
 #include "match/match_updater.h"
 #include "match/repository/i_match_repository.h"
+#include "rules/turns/game_turn_extensions.h"
 
 namespace pelmar {
 namespace {
@@ -31,13 +35,15 @@ TimeSpan PollingInterval(MatchType matchType, bool fastPolling) {
 
 }  // namespace
 
-MatchReceiver::MatchReceiver(IMatchRepository& matchRepository, MatchBloc& matchBloc, TurnTimerBloc& turnTimerBloc,
-                             MatchUpdater& matchUpdater, LocalUser& localUser, LifecycleListener& lifecycleListener,
-                             AppStateLogger& appStateLogger)
+MatchReceiver::MatchReceiver(IMatchRepository& matchRepository, MatchBloc& matchBloc, GameTurnBloc& gameTurnBloc,
+                             TurnTimerBloc& turnTimerBloc, MatchUpdater& matchUpdater, MatchLoaderBloc& matchLoaderBloc,
+                             LocalUser& localUser, LifecycleListener& lifecycleListener, AppStateLogger& appStateLogger)
     : _matchRepository(matchRepository),
       _matchBloc(matchBloc),
+      _gameTurnBloc(gameTurnBloc),
       _turnTimerBloc(turnTimerBloc),
       _matchUpdater(matchUpdater),
+      _matchLoaderBloc(matchLoaderBloc),
       _localUser(localUser),
       _lifecycleListener(lifecycleListener),
       _appStateLogger(appStateLogger) {}
@@ -70,7 +76,21 @@ void MatchReceiver::UpdateMatch(const TopicMessageMultiplayerMatch& form) {
   if (opponent && opponent->Username().empty()) {
     Remote::Log(*this, "Blank opponent username", Remote::LastIncomingRawTM());
   }
+  if (MultiplayerMatchStatusExt::IsOver(form.Status)) {
+    const bool isBehind = EndsBehindTheTable(*matchTurn);
+    _matchLoaderBloc.PushEvent(MatchLoaderBloc::HeardEnd{form, isBehind});
+    if (isBehind) return _appStateLogger.Log("MATCH_UPDATE: Ended Behind The Table " + form.Uuid);
+  }
   _matchUpdater.UpdateMatch(*matchTurn);
+}
+
+// The host ended the match before it took the table's last moves: a blitz turn ran out, or a player resigned, while
+// they were on their way. No newer copy will come, and the table would go on showing moves that never counted.
+bool MatchReceiver::EndsBehindTheTable(const IMatchTurn& matchTurn) const {
+  const auto& match = matchTurn.Match();
+  const auto* held = As<GameTurnBloc::MatchState>(_gameTurnBloc.CurrentState());
+  if (!held || held->MatchUuid != match->Uuid) return false;
+  return GameTurnExtensions::LatestStep(matchTurn.GameTurn()) < _gameTurnBloc.CurrentStep();
 }
 
 void MatchReceiver::Remember(const TopicMessageMultiplayerMatch& form) {

@@ -36,13 +36,16 @@ TEST_F(Receiving, ACopyIsTakenOnlyWhenItBringsNews) {
            Case{"older, but the turn has passed", {.IsMyTurn = false}, true},
            Case{"muted", {.IsMuted = true}, true},
            Case{"from before the last move", {.Step = 2, .IsMyTurn = false, .Updated = 9}, false},
+           // The table is built again from it, as the host took none of its moves after that step.
            Case{"over before the last move", {.Step = 2, .Status = MatchStatus::Quit}, true},
        }) {
     Load({.Updated = 5});
     const auto before = Held();
     Push(pushed);
+    _time.Advance(300ms);
     EXPECT_EQ(Held() != before, isTaken) << what;
-    EXPECT_EQ(_turnBloc.CurrentStep(), std::max(4, pushed.Step)) << what;
+    const bool isRebuilt = pushed.Status != MatchStatus::Open;
+    EXPECT_EQ(_turnBloc.CurrentStep(), isRebuilt ? pushed.Step : std::max(4, pushed.Step)) << what;
     Unload();
   }
 }
@@ -122,6 +125,21 @@ TEST_F(Receiving, WhatThePlayerHearsWhileHeReloadsOutlivesTheOlderCopyThatTheRel
     }
   }
   EXPECT_THAT(_time.TakeErrors(), IsEmpty());
+}
+
+// The host's word that the match is over is its last, and stands where the reload that was on its way fails.
+TEST_F(Receiving, AnEndHeardWhileAReloadIsOnItsWayIsLoadedWhenTheReloadFails) {
+  Load({.Updated = 5});
+  Refuse("GET", TopicMessageExceptionType::NetworkTimeout);
+  _loader.PushEvent(MatchLoaderBloc::ReloadMatch{});
+  _time.Advance(20ms);
+  Push({.IsMyTurn = false, .Updated = 7, .Status = MatchStatus::Quit});
+  _time.Advance(1s);
+
+  EXPECT_EQ(StateOf(_loader), "Loaded");
+  EXPECT_EQ(StateOf(_matchBloc), "EndedMatch");
+  EXPECT_EQ(Held()->Updated, Timestamp(VirtualTime::kStart + 7s));
+  EXPECT_THAT(_time.TakeErrors(), Contains(HasSubstr("ReloadMatchUuid")));
 }
 
 TEST_F(Receiving, ACopyAtOddsWithItsTurnIsReportedAndStillTaken) {
@@ -241,7 +259,8 @@ TEST_F(BlitzClock, AfterAMoveTheClockIsStaleUntilTheHostTellsTheNewExpiry) {
 
   Push(Copy{.Type = MatchType::Blitz, .Step = 6, .IsMyTurn = false, .Updated = 1});
   EXPECT_FALSE(Running()->HasStaleExpireTime);
-  Push(Copy{.Type = MatchType::Blitz, .Status = MatchStatus::Quit});
+  Push(Copy{.Type = MatchType::Blitz, .Updated = 2, .Status = MatchStatus::Quit});
+  _time.Advance(300ms);
   EXPECT_EQ(StateOf(The<TurnTimerBloc>()), "TimerInactive");
 }
 

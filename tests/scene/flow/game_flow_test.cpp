@@ -14,8 +14,10 @@ constexpr int kDeclined = 3;
 constexpr int kQuit = 8;
 constexpr int kAdminClosed = 9;
 constexpr int kCancelled = 10;
+constexpr int kResigned = 1;
 constexpr int kWon = 2;
 constexpr int kLost = 3;
+constexpr int kQuitOn = 9;
 
 TEST_F(GameFlow, OnlyTheDeviceThatIsToMoveDeals) {
   EXPECT_THAT(Load({.IsMyTurn = false}).BonesIn("hand"), IsEmpty());
@@ -72,6 +74,28 @@ INSTANTIATE_TEST_SUITE_P(Statuses, HostEndsTheMatch,
                          testing::Values(HostsEnd{kEnded, "You lost by 25"}, HostsEnd{kDeclined, ""},
                                          HostsEnd{kAdminClosed, ""}, HostsEnd{kCancelled, ""}),
                          [](const auto& info) { return std::to_string(info.param.Status); });
+
+// The opponent resigned while my move was on its way, and the host refused it: the table goes back to the host's.
+TEST_F(GameFlow, AnEndThatTheHostSentBeforeItTookMyMoveIsShownOnTheHostsTable) {
+  HostMatch match{"p:54;o:53,10;a:66,43;y:11"};
+  Load(match);
+  _isHostSlow = true;
+  Refuse("MOVE", 403);
+  _client.Drag(PathOf("53", CenterOf("54")));
+  ASSERT_EQ(Settle().Bone("53").Place, "board");
+
+  match.Status = kQuit;
+  match.Mine = {.Status = kQuitOn, .Score = 0};
+  match.Theirs = {.Status = kResigned, .Score = 0};
+  Push(match);
+  _isHostSlow = false;
+
+  const Screen screen = Settle();
+  EXPECT_EQ(screen.Label("status"), "Your opponent resigned the game");
+  EXPECT_EQ(screen.Bone("53").Place, "hand");
+  EXPECT_FALSE(screen.Offers("reload"));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("MatchRepository TopicMessageException")));
+}
 
 TEST_F(GameFlow, TheBlitzIntroIsNotRepeatedWhileTheDealIsAwaited) {
   const HostMatch undealt{.Type = HostMatch::Blitz, .IsMyTurn = false};

@@ -82,10 +82,10 @@ TEST_F(ReloadPrompt, AReloadThatFailsAfterTheClockEndedTheMatchLeavesTheResult) 
   EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("ReloadMatchUuid")));
 }
 
-TEST_F(ReloadPrompt, GoesWhenTheHostSendsBackTheEndOfAMatchWhoseLastMoveItSeemedToRefuse) {
+TEST_F(ReloadPrompt, GoesWhenTheHostSendsTheEndOfAMatchWhoseLastMoveItRefused) {
   HostMatch match{"g:115;p:54;o:53;a:66,43;y:11"};
   Load(match);
-  // The host took the last move, but its answer was lost, and the retry found the match over.
+  // The host ended the match while the last move was on its way, and refused it.
   Refuse("COMPLETE", kTheMatchIsOver);
   MoveWhileTheHostIsSlow("53", "54");
   _isHostSlow = false;
@@ -93,13 +93,14 @@ TEST_F(ReloadPrompt, GoesWhenTheHostSendsBackTheEndOfAMatchWhoseLastMoveItSeemed
   EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("MatchPublishStateError")));
 
   match.Status = kEnded;
-  match.Mine = {.Status = kWon, .Score = 150};
+  match.Mine = {.Status = kWon, .Score = 115};
   match.Theirs = {.Status = kLost, .Score = 0};
   Push(match);
 
   const Screen screen = Settle();
   EXPECT_FALSE(screen.Offers("reload"));
-  EXPECT_THAT(screen.Label("status"), testing::StartsWith("You won by"));
+  EXPECT_EQ(screen.Label("status"), "You won by 115");
+  EXPECT_EQ(screen.Bone("53").Place, "hand") << "the table is the host's";
 }
 
 }  // namespace
