@@ -55,7 +55,8 @@ void TimeMovingFrames(benchmark::State& state, bool draws) {
   const auto runFrame = [&](Shell& shell) {
     frames.TimeIf([&] {
       shell.Loop().StepVirtualFrame();
-      const bool hasChanged = shell.Stage().Compose();
+      // As the window does, a frame that has not changed is drawn again until it is sharp.
+      const bool hasChanged = shell.Stage().Compose() || (draws && !screen.IsSharp());
       if (hasChanged && draws) screen.Draw(shell.Stage().Drawing());
       return hasChanged && bonesOnBoard >= state.range(0);
     });

@@ -116,7 +116,9 @@ void Driver::Screenshot(const Json& command, Json&) {
   const auto path = Required<std::string>(command, "path");
   if (!_screen) _screen = std::make_unique<Offscreen>(_options.WindowSize, _shell.Typeface());
   _shell.Stage().Compose();
-  _screen->Draw(_shell.Stage().Drawing());
+  // As a window shows it once it has stood still for a few frames.
+  do _screen->Draw(_shell.Stage().Drawing());
+  while (!_screen->IsSharp());
   std::ofstream file(path, std::ios::binary);
   file << PictureCodec::EncodePng(_screen->Snapshot()) << std::flush;
   if (!file) throw Error("Cannot write " + path);

@@ -11,6 +11,7 @@ class Offscreen {
 
   /// False if no pixel changed.
   bool Draw(const DrawList& list) { return _renderer.Draw(list); }
+  bool IsSharp() const { return _renderer.IsSharp(); }
   Picture Snapshot() const { return PictureOf(*_surface); }
 
   std::size_t TextureBytes() const { return _renderer.TextureBytes(); }

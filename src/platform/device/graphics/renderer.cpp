@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <ranges>
 #include <span>
+#include <unordered_set>
 
 #include <SDL.h>
 
+#include "platform/device/graphics/damage.h"
 #include "platform/device/graphics/shape_raster.h"
 
 namespace pelmar {
@@ -18,55 +20,57 @@ bool IsSoftware(SDL_Renderer& renderer) {
   return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SDL_Rect ToSdl(const Rect& rect) {
-  return {static_cast<int>(rect.X), static_cast<int>(rect.Y), static_cast<int>(rect.Width),
-          static_cast<int>(rect.Height)};
-}
-
-bool IsOpaque(const Stamp& stamp) {
-  return stamp.Tint.A == SDL_ALPHA_OPAQUE && stamp.Degrees == 0 && (!stamp.Source || stamp.Source->IsOpaque);
-}
-
-/// Holds every pixel in which two frames can differ.
-Rect Difference(Stamps before, Stamps after) {
-  const auto dropLast = [](Stamps& stamps) { stamps = stamps.first(stamps.size() - 1); };
-  for (; !before.empty() && !after.empty() && before.back() == after.back(); dropLast(after)) dropLast(before);
-  Rect area;
-  for (size_t at = 0; at < std::max(before.size(), after.size()); ++at) {
-    if (at < before.size() && at < after.size() && before[at] == after[at]) continue;
-    for (const Stamps stamps : {before, after})
-      if (at < stamps.size()) area = area.IsEmpty() ? stamps[at].Reach() : area.Union(stamps[at].Reach());
-  }
-  return area;
-}
-
 /// Leaves out what lies beneath the last stamp that hides all of `area`.
 Stamps Uncovered(Stamps stamps, const Rect& area) {
-  const auto hidesAll = [&](const Stamp& stamp) { return IsOpaque(stamp) && stamp.Reach().Intersection(area) == area; };
+  const auto hidesAll = [&](const Stamp& stamp) {
+    return stamp.IsOpaque() && stamp.Reach().Intersection(area) == area;
+  };
   const auto last = std::find_if(stamps.rbegin(), stamps.rend(), hidesAll);
   return last == stamps.rend() ? stamps : stamps.last(last - stamps.rbegin() + 1);
+}
+
+/// A turned stamp that is not in the last frame moves, and is turned roughly; once it stands still it is no longer
+/// equal to the last frame's, and so is painted again, smoothly.
+void TurnMovingStampsRoughly(std::vector<Stamp>& stamps, Stamps last) {
+  std::unordered_set<Stamp, Stamp::Hash> before;
+  for (Stamp stamp : last) {
+    if (stamp.Degrees == 0) continue;
+    stamp.IsRough = false;
+    before.insert(std::move(stamp));
+  }
+  for (Stamp& stamp : stamps) stamp.IsRough = stamp.Degrees != 0 && !stamp.IsStill && !before.contains(stamp);
 }
 
 }  // namespace
 
 Renderer::Renderer(SdlPtr<SDL_Renderer> target, Typeface& typeface)
-    : _target(std::move(target)), _textures(*_target, typeface), _keepsPixels(IsSoftware(*_target)) {}
+    : _target(std::move(target)),
+      _textures(*_target, typeface),
+      _keepsPixels(IsSoftware(*_target)),
+      _stamper(_textures, _keepsPixels) {}
 
 bool Renderer::Draw(const DrawList& list) {
   const PixelSize size = OutputSize();
   const Rect everywhere = Rect::FromMinMax({0, 0}, size.AsVec2());
-  std::vector<Stamp> stamps = StampsFor(list, size, _textures);
+  std::vector<Stamp> stamps = _stamper.StampsFor(list, size);
   stamps.insert(stamps.begin(), {.To = everywhere, .Tint = ToPixel(list.Background.WithAlpha(1)), .Clip = everywhere});
-  const Rect changed = size == _size ? Difference(_stamps, stamps) : everywhere;
+  if (_keepsPixels && size == _size) TurnMovingStampsRoughly(stamps, _stamps);
+  std::vector<Rect> changed = size == _size ? Damage(_stamps, stamps) : std::vector{everywhere};
+  if (!_keepsPixels && !changed.empty()) changed = {everywhere};
   _size = size;
   _stamps = std::move(stamps);
-  if (!changed.IsEmpty()) Repaint(_keepsPixels ? changed : everywhere);
+  if (!changed.empty()) Repaint(changed);
   _textures.EndFrame();
-  return !changed.IsEmpty();
+  return !changed.empty();
+}
+
+bool Renderer::IsSharp() const {
+  return _textures.IsSharp() && !_stamper.HasPaintedAGroupWhole() && std::ranges::none_of(_stamps, &Stamp::IsRough);
 }
 
 void Renderer::ForgetTextures() {
   _stamps.clear();
+  _stamper.Clear();
   _textures.Clear();
   Invalidate();
 }
@@ -77,33 +81,14 @@ PixelSize Renderer::OutputSize() const {
   return size;
 }
 
-void Renderer::Repaint(const Rect& area) {
-  for (const Stamp& stamp : Uncovered(_stamps, area)) {
-    if (!stamp.Reach().Overlaps(area)) continue;
-    const SDL_Rect clip = ToSdl(stamp.Clip.Intersection(area));
-    SDL_RenderSetClipRect(_target.get(), &clip);
-    Paint(stamp);
+void Renderer::Repaint(const std::vector<Rect>& areas) {
+  for (const Rect& area : areas) {
+    for (const Stamp& stamp : Uncovered(_stamps, area)) {
+      if (!stamp.Reach().Overlaps(area)) continue;
+      Paint(*_target, stamp, area);
+    }
   }
   SDL_RenderPresent(_target.get());
-}
-
-void Renderer::Paint(const Stamp& stamp) {
-  const auto [red, green, blue, alpha] = stamp.Tint;
-  const SDL_BlendMode blending = IsOpaque(stamp) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  const SDL_Rect from = ToSdl(stamp.From);
-  const SDL_Rect to = ToSdl(stamp.To);
-  if (!stamp.Source) {
-    SDL_SetRenderDrawBlendMode(_target.get(), blending);
-    SDL_SetRenderDrawColor(_target.get(), red, green, blue, alpha);
-    SDL_RenderFillRect(_target.get(), &to);
-    return;
-  }
-  SDL_Texture* texture = stamp.Source->Pixels.get();
-  SDL_SetTextureBlendMode(texture, blending);
-  SDL_SetTextureColorMod(texture, red, green, blue);
-  SDL_SetTextureAlphaMod(texture, alpha);
-  const SDL_RendererFlip flip = stamp.IsMirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-  SDL_RenderCopyEx(_target.get(), texture, &from, &to, -stamp.Degrees, nullptr, flip);
 }
 
 }  // namespace pelmar

@@ -8,13 +8,16 @@
 namespace pelmar {
 
 /// Paints draw lists with one of SDL's renderers, in a window or off screen. In software, where the last frame's
-/// pixels are still there, it repaints only the part that has changed.
+/// pixels are still there, it repaints only the parts that have changed.
 class Renderer {
  public:
   Renderer(SdlPtr<SDL_Renderer> target, Typeface& typeface);
 
   /// Paints and presents the list. False, having done neither, if no pixel would change.
   bool Draw(const DrawList& list);
+  /// False while something that has come to rest is drawn roughly, as it was while it moved, or as one picture:
+  /// drawing the same list again then sharpens it.
+  bool IsSharp() const;
 
   /// The next `Draw` paints everything.
   void Invalidate() { _size = {}; }
@@ -25,12 +28,12 @@ class Renderer {
   std::size_t TextureBytes() const { return _textures.Bytes(); }
 
  private:
-  void Repaint(const Rect& area);
-  void Paint(const Stamp& stamp);
+  void Repaint(const std::vector<Rect>& areas);
 
   SdlPtr<SDL_Renderer> _target;
   TextureCache _textures;
   bool _keepsPixels;
+  Stamper _stamper;
   PixelSize _size;
   std::vector<Stamp> _stamps;
 };

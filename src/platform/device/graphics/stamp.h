@@ -1,14 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/device/graphics/pixel_size.h"
+#include "platform/ui/drawing/draw_list.h"
 #include "platform/ui/drawing/picture.h"
+
+struct SDL_Renderer;
 
 namespace pelmar {
 
-struct DrawList;
 struct Texture;
 class TextureCache;
 
@@ -21,14 +27,74 @@ struct Stamp {
   float Degrees = 0;  ///< Anticlockwise, about the centre of `To`.
   bool IsMirrored = false;
   Rect Clip;
+  /// Turned without smoothing, for a frame in which it moves: in software that costs a fraction.
+  bool IsRough = false;
+  /// Part of a group that stands still, and so never rough, though the last frame painted the group as one picture.
+  bool IsStill = false;
 
   /// Holds every pixel that the stamp can touch.
   Rect Reach() const;
+  /// Hides what lies beneath it.
+  bool IsOpaque() const;
+
+  struct Hash {
+    std::size_t operator()(const Stamp& stamp) const;
+  };
 
   bool operator==(const Stamp&) const = default;
 };
 
-/// The stamps that paint the list's items in a window of this size, back to front.
-std::vector<Stamp> StampsFor(const DrawList& list, PixelSize window, TextureCache& textures);
+/// Turns draw lists into stamps, frame after frame.
+class Stamper {
+ public:
+  /// Only where a renderer keeps the last frame's pixels is a group ever painted as one picture.
+  Stamper(TextureCache& textures, bool paintsGroupsWhole)
+      : _textures(textures), _paintsGroupsWhole(paintsGroupsWhole) {}
+
+  /// The stamps that paint the list's items in a window of this size, back to front. A group whose items have
+  /// changed since the last list is one stamp, if it can be; the same items again are their own stamps.
+  std::vector<Stamp> StampsFor(const DrawList& list, PixelSize window);
+  /// Whether the last list had a group in one stamp: painting the same list again then paints its parts.
+  bool HasPaintedAGroupWhole() const { return _hasPaintedAGroupWhole; }
+  void Clear() { _groups.clear(); }
+
+ private:
+  /// A group as it was last painted whole, which is stretched and turned while it moves on.
+  struct GroupPicture {
+    std::shared_ptr<const Texture> Source;
+    std::vector<DrawItem> Items;  ///< In the group's own frame.
+    float Quarter = 0;            ///< The group's turn, but for what the stamp turns.
+    float Scale = 1;              ///< Pixels for a unit of the group.
+    Vec2 Center{};                ///< From the group's origin, as it stands square.
+    Vec2 Size{};
+  };
+  struct Group {
+    std::vector<DrawItem> Items;
+    std::uint64_t Frame = 0;
+    GroupPicture Whole;
+  };
+
+  void Add(const DrawItem& item, const Transform2D& toWindow, const Rect& clip, std::vector<Stamp>& stamps);
+  /// Whether the group was in the last list with other items; remembers them. One that has just come is not moving.
+  bool Moves(Group& group, std::span<const DrawItem> items) const;
+  /// The group as one stamp: its items are stamped as if it stood square, painted together on a texture, and the
+  /// texture is turned as the group is. None if the items would not look the same that way: when some are
+  /// see-through as a whole, are cut off differently, or are mirrored or turned other than by quarter turns within the
+  /// group.
+  std::optional<Stamp> Whole(GroupPicture& picture, std::span<const DrawItem> items, const Transform2D& toWindow,
+                             const Rect& clip);
+  /// Paints the picture afresh. False if it cannot be.
+  bool Draw(GroupPicture& picture, std::span<const DrawItem> items, const Transform2D& toWindow, Vec2 origin,
+            float turn);
+
+  TextureCache& _textures;
+  bool _paintsGroupsWhole;
+  bool _hasPaintedAGroupWhole = false;
+  std::unordered_map<const void*, Group> _groups;
+  std::uint64_t _frame = 0;
+};
+
+/// Paints the part of the stamp that lies in `area`.
+void Paint(SDL_Renderer& target, const Stamp& stamp, const Rect& area);
 
 }  // namespace pelmar

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include <SDL.h>
 
@@ -14,6 +16,11 @@ namespace {
 constexpr int kSpriteMargin = 2;
 constexpr int kGradientBand = 16;
 constexpr Pixel kWhite{255, 255, 255, 255};
+
+/// How far a texture may be stretched while its sprite moves, on each side: little enough that nothing blurs.
+constexpr float kStretchWhileMoving = 0.15f;
+/// Sizes that have come to rest are made at most this many in a frame, the rest in the frames after.
+constexpr int kMostMadeAtRest = 4;
 
 /// What a texture costs beside its pixels, so that many tiny ones also reach the budget.
 constexpr std::size_t kOverheadBytes = 1024;
@@ -35,6 +42,22 @@ std::size_t Hash(const SpriteRecipe& recipe) {
 }
 std::size_t Hash(const GradientRecipe& recipe) { return HashOf(recipe.Size.Width, recipe.Size.Height); }
 std::size_t Hash(const TextRecipe& recipe) { return HashOf(recipe.Text, recipe.Scale); }
+std::size_t Hash(const LayersRecipe& recipe) {
+  std::size_t hash = HashOf(recipe.Size.Width, recipe.Size.Height);
+  for (const Stamp& layer : recipe.Layers) hash = HashOf(hash, Stamp::Hash{}(layer));
+  return hash;
+}
+
+/// Painting on a clear texture leaves each colour multiplied by its opacity.
+void Unmultiply(Picture& picture) {
+  for (Pixel* pixel = picture.Data(); pixel != picture.Data() + picture.Width() * picture.Height(); ++pixel) {
+    if (pixel->A == 0 || pixel->A == SDL_ALPHA_OPAQUE) continue;
+    const auto divide = [alpha = pixel->A](std::uint8_t& color) {
+      color = static_cast<std::uint8_t>(std::min(255, (color * 255 + alpha / 2) / alpha));
+    };
+    for (std::uint8_t* color : {&pixel->R, &pixel->G, &pixel->B}) divide(*color);
+  }
+}
 
 /// Anticlockwise.
 Picture Turned(const Picture& picture, int quarterTurns) {
@@ -80,11 +103,18 @@ void WriteRows(Texture& texture, int top, const Picture& rows) {
   SDL_UnlockTexture(texture.Pixels.get());
 }
 
+SpriteRecipe Unsized(SpriteRecipe recipe) {
+  recipe.Size = {};
+  return recipe;
+}
+
 }  // namespace
 
 std::size_t TextureCache::RecipeHash::operator()(const Recipe& recipe) const {
   return std::visit([](const auto& kind) { return Hash(kind); }, recipe);
 }
+
+std::size_t TextureCache::RecipeHash::operator()(const SpriteRecipe& recipe) const { return Hash(recipe); }
 
 std::shared_ptr<const Texture> TextureCache::Get(const Recipe& recipe) {
   auto entry = _entries.find(recipe);
@@ -92,18 +122,52 @@ std::shared_ptr<const Texture> TextureCache::Get(const Recipe& recipe) {
     auto made = std::make_shared<const Texture>(std::visit([this](const auto& kind) { return Make(kind); }, recipe));
     _bytes += MemoryOf(*made);
     entry = _entries.emplace(recipe, Entry{std::move(made)}).first;
+    if (const auto* sprite = std::get_if<SpriteRecipe>(&recipe)) _sizes[Unsized(*sprite)].push_back(sprite->Size);
   }
   entry->second.LastUsed = _frame;
   return entry->second.Made;
 }
 
+std::shared_ptr<const Texture> TextureCache::GetNear(const SpriteRecipe& recipe) {
+  if (_entries.contains(recipe)) return Get(recipe);
+  const bool rests = _stoodInBefore.contains(recipe);
+  if (rests && _madeAtRest < kMostMadeAtRest) {
+    ++_madeAtRest;
+    return Get(recipe);
+  }
+  Entry* near = Nearest(recipe, rests ? std::numeric_limits<float>::infinity() : kStretchWhileMoving);
+  if (!near) return Get(recipe);
+  _stoodIn.insert(recipe);
+  near->LastUsed = _frame;
+  return near->Made;
+}
+
+TextureCache::Entry* TextureCache::Nearest(const SpriteRecipe& recipe, float ratio) {
+  const auto sizes = _sizes.find(Unsized(recipe));
+  if (sizes == _sizes.end()) return nullptr;
+  const auto stretch = [&](PixelSize size) {
+    const auto side = [](int made, int wanted) { return std::abs(static_cast<float>(made) / wanted - 1); };
+    return std::max(side(size.Width, recipe.Size.Width), side(size.Height, recipe.Size.Height));
+  };
+  const auto nearest = std::ranges::min_element(sizes->second, {}, stretch);
+  if (nearest == sizes->second.end() || stretch(*nearest) > ratio) return nullptr;
+  SpriteRecipe near = recipe;
+  near.Size = *nearest;
+  return &_entries.at(near);
+}
+
 void TextureCache::EndFrame() {
   if (_bytes > kBudget) DropOlderHalf();
+  _stoodInBefore = std::exchange(_stoodIn, {});
+  _madeAtRest = 0;
   ++_frame;
 }
 
 void TextureCache::Clear() {
   _entries.clear();
+  _sizes.clear();
+  _stoodIn.clear();
+  _stoodInBefore.clear();
   _bytes = 0;
 }
 
@@ -117,6 +181,7 @@ void TextureCache::DropOlderHalf() {
   std::erase_if(_entries, [&](const auto& item) {
     if (item.second.LastUsed > *median) return false;
     _bytes -= MemoryOf(*item.second.Made);
+    if (const auto* sprite = std::get_if<SpriteRecipe>(&item.first)) std::erase(_sizes[Unsized(*sprite)], sprite->Size);
     return true;
   });
 }
@@ -140,6 +205,27 @@ Texture TextureCache::Make(const GradientRecipe& recipe) {
 Texture TextureCache::Make(const TextRecipe& recipe) {
   const TextLayout layout = LayOutText(recipe.Text, recipe.Style, recipe.BoxWidth, _typeface);
   return Upload(_typeface.Rasterize(layout, recipe.Scale), Typeface::Margin(layout.Style, recipe.Scale));
+}
+
+Texture TextureCache::Make(const LayersRecipe& recipe) {
+  const auto [width, height] = recipe.Size;
+  const auto canvas = Own(
+      SDL_CreateTexture(&_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height), "make a canvas");
+  SDL_Texture* const window = SDL_GetRenderTarget(&_target);
+  SDL_SetRenderTarget(&_target, canvas.get());
+  SDL_SetRenderDrawBlendMode(&_target, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&_target, 0, 0, 0, 0);
+  SDL_RenderSetClipRect(&_target, nullptr);
+  SDL_RenderClear(&_target);
+  const Rect everywhere = Rect::FromMinMax({0, 0}, recipe.Size.AsVec2());
+  for (const Stamp& layer : recipe.Layers) Paint(_target, layer, everywhere);
+  Picture picture(width, height);
+  const int read = SDL_RenderReadPixels(&_target, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Data(),
+                                        width * static_cast<int>(sizeof(Pixel)));
+  SDL_SetRenderTarget(&_target, window);
+  if (read != 0) ThrowSdlError("read a canvas");
+  Unmultiply(picture);
+  return Upload(picture, LayersRecipe::kMargin);
 }
 
 Texture TextureCache::Upload(const Picture& picture, int margin) {

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 #include "platform/device/graphics/pixel_size.h"
 #include "platform/device/graphics/sdl_ptr.h"
 #include "platform/device/graphics/sprite_raster.h"
+#include "platform/device/graphics/stamp.h"
 #include "platform/ui/drawing/draw_list.h"
 
 namespace pelmar {
@@ -42,8 +44,19 @@ struct TextRecipe {
   bool operator==(const TextRecipe&) const = default;
 };
 
+/// Stamps painted in turn on a clear texture of this size, as they would be on the window.
+struct LayersRecipe {
+  /// Clear pixels that the layers leave on every side.
+  static constexpr int kMargin = 2;
+
+  std::vector<Stamp> Layers;
+  PixelSize Size;
+
+  bool operator==(const LayersRecipe&) const = default;
+};
+
 /// All that decides a texture's pixels.
-using Recipe = std::variant<SpriteRecipe, GradientRecipe, TextRecipe>;
+using Recipe = std::variant<SpriteRecipe, GradientRecipe, TextRecipe, LayersRecipe>;
 
 struct Texture {
   SdlPtr<SDL_Texture> Pixels;
@@ -60,6 +73,13 @@ class TextureCache {
   TextureCache(SDL_Renderer& target, Typeface& typeface) : _target(target), _typeface(typeface) {}
 
   std::shared_ptr<const Texture> Get(const Recipe& recipe);
+  /// A sprite whose size changes in every frame, as one that flies or zooms does, would be drawn afresh in every
+  /// frame. So a size not made yet is stood in for by a texture of the same sprite at a size near it, which the
+  /// renderer stretches, until the size has been asked for in two frames in a row: then it rests, and is made
+  /// exactly, a few in each frame.
+  std::shared_ptr<const Texture> GetNear(const SpriteRecipe& recipe);
+  /// Whether every texture of the last frame was made at its size; otherwise the frame should be drawn again.
+  bool IsSharp() const { return _stoodInBefore.empty(); }
 
   /// Drops the longest unused when over budget. What this frame used always stays.
   void EndFrame();
@@ -74,11 +94,17 @@ class TextureCache {
   };
   struct RecipeHash {
     std::size_t operator()(const Recipe& recipe) const;
+    std::size_t operator()(const SpriteRecipe& recipe) const;
   };
+  using Recipes = std::unordered_set<SpriteRecipe, RecipeHash>;
+
+  /// The cached texture of the same sprite, cut and turned alike, whose size is nearest, within `ratio` on each side.
+  Entry* Nearest(const SpriteRecipe& recipe, float ratio);
 
   Texture Make(const SpriteRecipe& recipe);
   Texture Make(const GradientRecipe& recipe);
   Texture Make(const TextRecipe& recipe);
+  Texture Make(const LayersRecipe& recipe);
   Texture Upload(const Picture& picture, int margin);
   Texture Blank(PixelSize size, int margin, bool isOpaque);
   void DropOlderHalf();
@@ -87,6 +113,12 @@ class TextureCache {
   Typeface& _typeface;
   SpriteRasterizer _sprites;
   std::unordered_map<Recipe, Entry, RecipeHash> _entries;
+  /// The sizes made of each sprite, by its recipe without a size.
+  std::unordered_map<SpriteRecipe, std::vector<PixelSize>, RecipeHash> _sizes;
+  /// Asked for in this frame and in the last, and stood in for.
+  Recipes _stoodIn;
+  Recipes _stoodInBefore;
+  int _madeAtRest = 0;
   std::size_t _bytes = 0;
   std::uint64_t _frame = 0;
 };

@@ -27,7 +27,7 @@ void WindowLoop::Run() {
     if (isFirst) _window.ShowIcon();
     if (_events.IsCloseRequested() || _shell.HasHostLeft()) return _shell.WindDown();
     AwaitNextFrame();
-    if (!hasChanged) Sleep();
+    if (!hasChanged && _renderer.IsSharp()) Sleep();
   }
 }
 
@@ -35,7 +35,7 @@ bool WindowLoop::RunFrame() {
   const bool isExposed = _events.Deliver();
   StepTo(SystemClock::Monotonic());
   const bool hasChanged = _shell.Stage().Compose();
-  if (hasChanged || isExposed) _renderer.Draw(_shell.Stage().Drawing());
+  if (hasChanged || isExposed || !_renderer.IsSharp()) _renderer.Draw(_shell.Stage().Drawing());
   return hasChanged;
 }
 

@@ -57,6 +57,10 @@ struct DrawItem {
   Transform2D ToCanvas;  ///< May move, turn, scale and mirror; a shear is not drawn.
   float Alpha = 1;       ///< Multiplies the opacity of the shape's colours.
   Option<Rect> Clip;     ///< On the canvas.
+  /// Neighbouring items of one group may be painted as one picture while they move; they lie in it as `ToCanvas`
+  /// says, and it lies as `GroupToCanvas` says.
+  const void* Group = nullptr;
+  Transform2D GroupToCanvas;
 
   bool operator==(const DrawItem&) const = default;
 };

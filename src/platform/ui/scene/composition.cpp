@@ -53,6 +53,7 @@ Appearance Composition::AppearanceOf(SceneObject& object, const Appearance& pare
   for (const auto& component : object._components)
     if (component->IsActiveAndEnabled()) component->Affect(own);
   if (own.Order.Layer != parent.Order.Layer) own.Clip = _canvas;
+  if (own.Order != parent.Order && own.Group == parent.Group) own.Group = nullptr;
   if (own.Clips == Clipping::AtWindow) own.Clip = _window;
   if (own.Clips == Clipping::AtBounds) own.Clip = own.Clip.Intersection(own.ToCanvas.Apply(own.Bounds));
   if (own.Clips == Clipping::AtTopAndBottom) {
@@ -65,7 +66,8 @@ Appearance Composition::AppearanceOf(SceneObject& object, const Appearance& pare
 void Composition::Draw(Shape shape, const Appearance& appearance) {
   const auto clip = Covers(appearance.Clip, _window) ? Nothing : Something(appearance.Clip);
   _itemOrder.push_back({appearance.Order, _items.size()});
-  _items.push_back({std::move(shape), appearance.Bounds, appearance.ToCanvas, appearance.Alpha, clip});
+  _items.push_back({std::move(shape), appearance.Bounds, appearance.ToCanvas, appearance.Alpha, clip, appearance.Group,
+                    appearance.GroupToCanvas});
 }
 
 void Composition::Add(TouchArea& area, const Appearance& appearance) {

@@ -32,6 +32,9 @@ struct Appearance {
   Rect Clip;  ///< On the canvas.
   Clipping Clips = Clipping::AsParent;
   bool TakesTouches = true;
+  /// What may be painted as one picture, and how it lies; only within the group's own sorting layer.
+  const void* Group = nullptr;
+  Transform2D GroupToCanvas;
 
   /// Whether any of the object's rectangle is inside its clip.
   bool IsInSight() const { return ToCanvas.Apply(Bounds).Overlaps(Clip); }

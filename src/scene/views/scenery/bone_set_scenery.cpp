@@ -3,6 +3,7 @@
 #include "platform/ui/animation/animator.h"
 #include "platform/ui/animation/object_properties.h"
 #include "platform/ui/visuals/alpha_group.h"
+#include "platform/ui/visuals/picture_group.h"
 #include "platform/ui/visuals/sorting_group.h"
 #include "rules/bones/bone_set.h"
 #include "scene/views/bones/bone_highlight_ui_animator.h"
@@ -73,6 +74,9 @@ void BuildBone(SceneObject& pile) {
   SceneObject& shadow = back.AddChild("shadow");
   SceneObject& pips = bone.AddChild("pips");
   BoneArt(pips, "BoneDivider");
+  // The bone and its shadow each move as one picture.
+  bone.Add<PictureGroup>();
+  back.Add<PictureGroup>();
   auto& view = bone.Add<BoneView>(BoneView::Parts{.Draggable = bone.Add<Draggable>(),
                                                   .Alpha = bone.Add<AlphaGroup>(),
                                                   .FrontLayer = bone.Add<SortingGroup>(),

@@ -90,7 +90,7 @@ TEST_F(RendererTest, DrawsTextAsWideAsItWasMeasuredAndWhereItIsAligned) {
   EXPECT_NE(Paint({TextShape{"Ж"}}), Paint({TextShape{"Я"}})) << "Both are the box for a missing letter";
 }
 
-TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePixels) {
+TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePixelsOnceSharp) {
   Random random(1);
   const std::vector<Shape> shapes{SpriteShape{Flag()}, SpriteShape{Sprite::Named("app/pelmar")}, TextShape{"Fives"},
                                   BoxShape{Color::Hex(0x30C080, 0.6f), 9, Color::White(), 2}, BoxShape{}};
@@ -102,8 +102,79 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePixels) {
     if (list.Items.size() > 8 || (frame > 4 && random.Next(3) == 0)) list.Items.erase(anywhere());
     if (random.Next(3) > 0) list.Items.insert(anywhere(), {shapes[random.Next(5)], Centered(30, 50), place});
     screen.Draw(list);
+    // What turned as it moved is turned smoothly once it stands still.
+    if (!screen.IsSharp()) {
+      ASSERT_TRUE(screen.Draw(list)) << frame;
+    }
+    ASSERT_TRUE(screen.IsSharp()) << frame;
     ASSERT_TRUE(screen.Snapshot() == Paint(list)) << frame;
     ASSERT_FALSE(screen.Draw(list));
+  }
+}
+
+TEST_F(RendererTest, StretchesASpriteWhileItGrowsAndMakesItExactOnceItRests) {
+  Offscreen screen(kWindow, _typeface);
+  const auto drawAt = [&](float side) {
+    return screen.Draw({.Items = {{SpriteShape{Sprite::Named("app/pelmar")}, Centered(side, side)}}});
+  };
+  drawAt(100);
+  const std::size_t atRest = screen.TextureBytes();
+  for (float side = 101; side < 110; ++side) {
+    drawAt(side);
+    ASSERT_EQ(screen.TextureBytes(), atRest) << side;
+  }
+  EXPECT_FALSE(screen.IsSharp());
+  EXPECT_TRUE(drawAt(109)) << "The same list again, now sharp";
+  EXPECT_TRUE(screen.IsSharp());
+  EXPECT_TRUE(screen.Snapshot() == Paint({SpriteShape{Sprite::Named("app/pelmar")}, Centered(109, 109)}));
+  EXPECT_FALSE(drawAt(109));
+}
+
+/// How far apart two pictures are on average, in steps of a colour.
+double MeanDifference(const Picture& one, const Picture& other) {
+  double sum = 0;
+  for (int y = 0; y < one.Height(); ++y) {
+    for (int x = 0; x < one.Width(); ++x) {
+      const Pixel a = one.At(x, y);
+      const Pixel b = other.At(x, y);
+      sum += std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B);
+    }
+  }
+  return sum / (3.0 * one.Width() * one.Height());
+}
+
+TEST_F(RendererTest, PaintsAMovingGroupAsOnePictureAndItsPartsOnceItRests) {
+  const int group = 0;
+  const auto at = [&](const Transform2D& place) {
+    DrawList list{.Items = {{GradientShape{Color::Hex(0x1B6B6B), Color::Black()}, Centered(200, 200)}}};
+    const std::vector<DrawItem> parts{
+        {SpriteShape{Flag()}, Centered(40, 80)},
+        {BoxShape{Color::White().WithAlpha(0.5f), 6}, Centered(30, 30), Transform2D::From({0, 20})},
+        {SpriteShape{Sprite::Named("app/pelmar")}, Centered(20, 20), Transform2D::From({0, -20}, 90)}};
+    for (DrawItem part : parts) {
+      part.ToCanvas = place * part.ToCanvas;
+      part.Group = &group;
+      part.GroupToCanvas = place;
+      list.Items.push_back(part);
+    }
+    return list;
+  };
+  Offscreen screen(kWindow, _typeface);
+  screen.Draw(at({}));
+  for (int step = 1; step <= 6; ++step) {
+    // It slides, then grows as well, and then turns as well.
+    const float scale = step > 2 ? 1 + 0.03f * step : 1;
+    const float degrees = step > 4 ? 8.f * step : 0;
+    const DrawList list = at(Transform2D::From({-30 + 7.3f * step, 10}, degrees, {scale, scale}));
+    ASSERT_TRUE(screen.Draw(list)) << step;
+    EXPECT_FALSE(screen.IsSharp()) << step;
+    const Picture parts = Paint(list);
+    // Nothing jumps: the group one pixel off would differ by twice as much. Turned, it is turned roughly.
+    EXPECT_LT(MeanDifference(screen.Snapshot(), parts), degrees == 0 ? 0.5 : 2) << step;
+    ASSERT_TRUE(screen.Draw(list)) << "The parts, as it has stopped";
+    for (int again = 0; again < 2 && !screen.IsSharp(); ++again) screen.Draw(list);
+    ASSERT_TRUE(screen.IsSharp()) << step;
+    ASSERT_TRUE(screen.Snapshot() == parts) << step;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/visuals/alpha_group.h"
 #include "platform/ui/visuals/clip.h"
 #include "platform/ui/visuals/label.h"
+#include "platform/ui/visuals/picture_group.h"
 #include "platform/ui/visuals/sorting_group.h"
 #include "support/test_stage.h"
 
@@ -129,6 +130,29 @@ TEST_F(CompositionTest, AClipAboveAndBelowCutsAtTheWindowsSidesOnly) {
   const Rect clip = *Items().at(0).Clip;
   EXPECT_FLOAT_EQ(clip.YMax(), frame.WorldBounds().YMax());
   EXPECT_GT(clip.XMax(), canvas.XMax() + 200);
+}
+
+TEST_F(CompositionTest, APictureGroupHoldsOnlyWithinItsLayerAndLiesAsItsObject) {
+  stage.SetSortingLayers({"Board", "Glow"});
+  SceneObject& bone = AddThing(scene, "a", {30, 40});
+  bone.SetRotation(30);
+  bone.Add<SortingGroup>("Board");
+  bone.Add<PictureGroup>();
+  AddThing(bone, "b", {0, 20});
+  AddThing(bone, "c").Add<SortingGroup>("Glow");
+  SceneObject& shadow = AddThing(bone, "d");
+  shadow.Add<SortingGroup>("Board", -1);
+  shadow.Add<PictureGroup>();
+  AddThing(scene, "e");
+  ASSERT_EQ(DrawnInOrder(), "edabc");
+  const auto& items = Items();
+  EXPECT_EQ(items[0].Group, nullptr);
+  EXPECT_EQ(items[1].Group, shadow.Get<PictureGroup>());
+  EXPECT_EQ(items[1].GroupToCanvas, items[1].ToCanvas);
+  EXPECT_EQ(items[2].Group, bone.Get<PictureGroup>());
+  EXPECT_EQ(items[3].Group, items[2].Group);
+  EXPECT_EQ(items[3].GroupToCanvas, items[2].ToCanvas);
+  EXPECT_EQ(items[4].Group, nullptr) << "A glow in another layer is painted by itself";
 }
 
 TEST_F(CompositionTest, WhatCannotBeSeenIsNeitherReadNorTapped) {
