@@ -84,7 +84,7 @@ struct Contender {
   std::string Program;
   std::vector<Timeline> Launches;
 
-  Spread Of(double Timeline::* figure) const {
+  Spread Of(double Timeline::*figure) const {
     std::vector<double> values;
     for (const Timeline& launch : Launches) values.push_back(launch.*figure);
     return SpreadOf(values);

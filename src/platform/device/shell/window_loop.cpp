@@ -9,10 +9,10 @@
 
 namespace pelmar {
 
-WindowLoop::WindowLoop(Window& window, Shell& shell)
+WindowLoop::WindowLoop(Window& window, SdlPtr<SDL_Renderer> target, Shell& shell)
     : _window(window),
       _shell(shell),
-      _renderer(window.MakeRenderer(), shell.Typeface()),
+      _renderer(std::move(target), shell.Typeface()),
       _events(window, _renderer, shell.Stage()),
       _lastStep(SystemClock::Monotonic()),
       _frameDue(_lastStep) {

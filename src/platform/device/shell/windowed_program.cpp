@@ -13,13 +13,15 @@ namespace {
 
 void RunInWindow(const WindowedProgram& program, const CommandLine& given) {
   Window window({program.Title, program.Icon, given.WindowSize});
+  // Painted before the data folder is opened and the edition is built, which together take longer than the window.
+  SdlPtr<SDL_Renderer> target = window.MakeRenderer(program.Backdrop);
   Shell shell({.DataFolder = given.DataFolder.GetOrElse([&] { return DataFolder::DefaultPath(program.Name); }),
                .DeviceKind = Devices::Kind::Real,
                .WindowSize = window.Size(),
                .UtcNow = SystemClock::UtcNow(),
                .LocalOffset = SystemClock::LocalOffset()});
   program.StartEdition(shell);
-  WindowLoop(window, shell).Run();
+  WindowLoop(window, std::move(target), shell).Run();
 }
 
 }  // namespace

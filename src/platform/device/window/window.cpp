@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "platform/device/graphics/shape_raster.h"
 #include "platform/device/graphics/sprite_raster.h"
 #include "platform/ui/scene/canvas.h"
 
@@ -84,12 +85,17 @@ void Window::ShowIcon() {
   SDL_SetWindowIcon(_window.get(), SurfaceOver(SpriteRasterizer().Rasterize(_icon, kIconSize)).get());
 }
 
-SdlPtr<SDL_Renderer> Window::MakeRenderer() {
+SdlPtr<SDL_Renderer> Window::MakeRenderer(Color backdrop) {
   // Only now, since choosing OpenGL makes the window afresh.
   SDL_Renderer* renderer = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE);
   SDL_ShowWindow(_window.get());
-  return Own(renderer, "make a renderer");
+  auto owned = Own(renderer, "make a renderer");
+  const Pixel colour = ToPixel(backdrop.WithAlpha(1));
+  SDL_SetRenderDrawColor(renderer, colour.R, colour.G, colour.B, colour.A);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  return owned;
 }
 
 PixelSize Window::Size() const {
