@@ -1,11 +1,14 @@
 // Launch to the first frame and launch to the whole main menu, for the game and for the bare window, launched in
-// turn so that both meet the same load on the machine. PELMAR_EARLIER_BUILD may name another build's program, which
-// then takes its turn too, so that a change is measured before and after in one run.
+// turn so that all meet the same load on the machine. PELMAR_EARLIER_BUILDS may list other builds' programs, split by
+// colons, which then take their turns too, so that changes are measured before and after in one run. Each program has
+// a cache folder of its own for the run, which its first launch fills; "game-cold" has a fresh one for every launch.
 
 #include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -48,10 +51,11 @@ std::vector<std::uint32_t> Sample(const VirtualDisplay& display) {
 }
 
 /// With an empty data folder, as on a player's first start.
-Timeline WatchLaunch(const VirtualDisplay& display, const std::string& program) {
+Timeline WatchLaunch(const VirtualDisplay& display, const std::string& program, const std::filesystem::path& cache) {
   const TemporaryFolder folder;
   const auto launch = Stopwatch::now();
-  ChildProcess process(display.Hosting({program, "--data-dir", folder.Path(), "--size", "540x1170"}));
+  ChildProcess process(display.Hosting(
+      {"env", "XDG_CACHE_HOME=" + cache.string(), program, "--data-dir", folder.Path(), "--size", "540x1170"}));
   std::vector<std::uint32_t> last = Sample(display);
   Option<Stopwatch::time_point> firstFrame;
   Stopwatch::time_point lastChange = launch;
@@ -82,7 +86,14 @@ Spread SpreadOf(std::vector<double> values) {
 struct Contender {
   std::string Name;
   std::string Program;
+  bool IsCold = false;
   std::vector<Timeline> Launches;
+  std::unique_ptr<TemporaryFolder> Cache = std::make_unique<TemporaryFolder>();
+
+  void Launch(const VirtualDisplay& display) {
+    if (IsCold) Cache = std::make_unique<TemporaryFolder>();
+    Launches.push_back(WatchLaunch(display, Program, Cache->Path()));
+  }
 
   Spread Of(double Timeline::*figure) const {
     std::vector<double> values;
@@ -92,20 +103,27 @@ struct Contender {
 };
 
 std::vector<Contender> Contenders() {
-  std::vector<Contender> contenders{{"bare", BuiltProgram("bare-window")}, {"game", BuiltProgram("pelmar")}};
-  if (const char* earlier = std::getenv("PELMAR_EARLIER_BUILD"); earlier && *earlier)
-    contenders.push_back({"earlier", earlier});
+  std::vector<Contender> contenders;
+  contenders.push_back({"bare", BuiltProgram("bare-window")});
+  contenders.push_back({"game", BuiltProgram("pelmar")});
+  contenders.push_back({"game-cold", BuiltProgram("pelmar"), /*IsCold=*/true});
+  const char* earlier = std::getenv("PELMAR_EARLIER_BUILDS");
+  for (std::string_view rest = earlier ? earlier : ""; !rest.empty();) {
+    const std::string_view program = rest.substr(0, rest.find(':'));
+    rest.remove_prefix(std::min(rest.size(), program.size() + 1));
+    if (!program.empty()) contenders.push_back({std::filesystem::path(program).filename(), std::string(program)});
+  }
   return contenders;
 }
 
 void Report(benchmark::State& state, const std::vector<Contender>& contenders) {
   const double bare = contenders.front().Of(&Timeline::FirstFrame).Median;
-  fmt::print(stderr, "{:>8} {:>24} {:>24} {:>7} {:>7}\n", "", "first frame ms (p10 p50 p90)",
+  fmt::print(stderr, "{:>12} {:>24} {:>24} {:>7} {:>7}\n", "", "first frame ms (p10 p50 p90)",
              "whole menu ms (p10 p50 p90)", "first/b", "menu/b");
   for (const Contender& contender : contenders) {
     const Spread first = contender.Of(&Timeline::FirstFrame);
     const Spread whole = contender.Of(&Timeline::WholeMenu);
-    fmt::print(stderr, "{:>8} {:>8.1f}{:>8.1f}{:>8.1f} {:>8.1f}{:>8.1f}{:>8.1f} {:>7.2f} {:>7.2f}\n", contender.Name,
+    fmt::print(stderr, "{:>12} {:>8.1f}{:>8.1f}{:>8.1f} {:>8.1f}{:>8.1f}{:>8.1f} {:>7.2f} {:>7.2f}\n", contender.Name,
                first.Low, first.Median, first.High, whole.Low, whole.Median, whole.High, first.Median / bare,
                whole.Median / bare);
     state.counters[contender.Name + "_first_ms"] = first.Median;
@@ -121,7 +139,7 @@ void LaunchToMenu(benchmark::State& state) {
   std::vector<Contender> contenders = Contenders();
   for ([[maybe_unused]] auto run : state)
     for (int launch = 0; launch < kLaunches; ++launch)
-      for (Contender& contender : contenders) contender.Launches.push_back(WatchLaunch(display, contender.Program));
+      for (Contender& contender : contenders) contender.Launch(display);
   Report(state, contenders);
 }
 BENCHMARK(LaunchToMenu)->Iterations(1)->Unit(benchmark::kSecond);
