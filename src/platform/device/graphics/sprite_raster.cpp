@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 
 #include "platform/device/graphics/assets.h"
+#include "platform/device/graphics/raster_store.h"
 #include "platform/device/graphics/sdl_ptr.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/system_clock.h"
 
 namespace pelmar {
 namespace {
@@ -17,6 +19,22 @@ SdlPtr<SDL_Surface> LoadStretched(std::string svg, PixelSize size) {
   if (rootEnd == std::string::npos) return nullptr;
   svg.insert(rootEnd, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.Width, size.Height));
   return SdlPtr<SDL_Surface>(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG"));
+}
+
+Option<Picture> Rasterized(const std::string& svg, PixelSize size) {
+  if (const auto surface = LoadStretched(svg, size)) return PictureOf(*surface);
+  return Nothing;
+}
+
+/// Through the store where there is one; what was slow to make goes into it.
+Option<Picture> RasterizedOrKept(const std::string& name, const std::string& svg, PixelSize size) {
+  if (!RasterStore::Exists()) return Rasterized(svg, size);
+  RasterStore& store = RasterStore::Current();
+  if (auto kept = store.Find(name, svg, size)) return kept;
+  const TimeSpan start = SystemClock::Monotonic();
+  auto picture = Rasterized(svg, size);
+  if (picture && store.IsWorthKeeping(SystemClock::Monotonic() - start)) store.Keep(name, svg, *picture);
+  return picture;
 }
 
 }  // namespace
@@ -31,7 +49,7 @@ const Picture& SpriteRasterizer::RasterizeDrawing(const std::string& name, Pixel
   auto& [svg, latest] = entry->second;
   if (isNew) svg = Assets::Read(name + ".svg").GetOrElse("");
   if (size == PixelSize{latest.Width(), latest.Height()}) return latest;
-  if (const auto surface = LoadStretched(svg, size)) return latest = PictureOf(*surface);
+  if (auto picture = RasterizedOrKept(name, svg, size)) return latest = std::move(*picture);
   if (isNew || !svg.empty()) Console::LogError(fmt::format("The drawing \"{}\" cannot be read", name));
   svg.clear();
   return latest = {size.Width, size.Height};

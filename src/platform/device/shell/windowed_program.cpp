@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/device/graphics/raster_store.h"
 #include "platform/device/shell/command_line.h"
 #include "platform/device/shell/shell.h"
 #include "platform/device/shell/window_loop.h"
@@ -20,6 +21,8 @@ void RunInWindow(const WindowedProgram& program, const CommandLine& given) {
                .WindowSize = window.Size(),
                .UtcNow = SystemClock::UtcNow(),
                .LocalOffset = SystemClock::LocalOffset()});
+  const auto drawings = RasterStore::DefaultFolder(program.Name);
+  const auto store = drawings ? std::make_unique<RasterStore>(*drawings) : nullptr;
   program.StartEdition(shell);
   WindowLoop(window, std::move(target), shell).Run();
 }

@@ -1,0 +1,72 @@
+#include "platform/device/graphics/raster_store.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/device/graphics/assets.h"
+#include "platform/device/graphics/sprite_raster.h"
+#include "support/temporary_folder.h"
+
+namespace pelmar {
+namespace {
+
+constexpr std::string_view kDrawing = R"(<svg viewBox="0 0 4 4"><circle cx="2" cy="2" r="2" fill="#D97706"/></svg>)";
+
+Picture Sample() {
+  Picture picture(3, 2, {10, 20, 30, 255});
+  picture.At(2, 1) = {200, 100, 50, 128};
+  return picture;
+}
+
+std::filesystem::path OnlyFileIn(const std::filesystem::path& folder) {
+  return std::filesystem::directory_iterator(folder)->path();
+}
+
+TEST(RasterStore, GivesBackOnlyTheSameDrawingAtTheSameSize) {
+  const TemporaryFolder folder;
+  RasterStore(folder.Path()).Keep("app/logo", kDrawing, Sample());
+  RasterStore store(folder.Path());
+  EXPECT_EQ(store.Find("app/logo", kDrawing, {3, 2}), Something(Sample()));
+  EXPECT_TRUE(store.Find("app/logo", kDrawing, {2, 3}).IsNothing());
+  EXPECT_TRUE(store.Find("app/logo", std::string(kDrawing) + " ", {3, 2}).IsNothing());
+  EXPECT_TRUE(store.Find("app/other", kDrawing, {3, 2}).IsNothing());
+}
+
+TEST(RasterStore, DisbelievesAFileThatWasCutShortOrSpoilt) {
+  for (const auto spoil : {+[](std::string& bytes) { bytes.pop_back(); }, +[](std::string& bytes) { bytes += '\0'; },
+                           +[](std::string& bytes) { bytes[20] ^= 1; }, +[](std::string& bytes) { bytes[0] = 'X'; }}) {
+    const TemporaryFolder folder;
+    RasterStore(folder.Path()).Keep("app/logo", kDrawing, Sample());
+    const auto file = OnlyFileIn(folder.Path());
+    std::string bytes(std::filesystem::file_size(file), '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes));
+    spoil(bytes);
+    std::ofstream(file, std::ios::binary) << bytes;
+    EXPECT_TRUE(RasterStore(folder.Path()).Find("app/logo", kDrawing, {3, 2}).IsNothing());
+  }
+}
+
+TEST(RasterStore, TheRasterizerKeepsOnlyWhatWasSlowAndReadsItBack) {
+  const TemporaryFolder folder;
+  const Sprite logo = Sprite::Named("app/logo");
+  const std::string svg = *Assets::Read("app/logo.svg");
+  const Picture drawn = SpriteRasterizer().Rasterize(logo, {68, 51});
+  {
+    const RasterStore store(folder.Path(), std::chrono::hours(1));
+    SpriteRasterizer().Rasterize(logo, {68, 51});
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+  }
+  {
+    const RasterStore store(folder.Path(), TimeSpan::zero());
+    EXPECT_EQ(SpriteRasterizer().Rasterize(logo, {68, 51}), drawn);
+  }
+  RasterStore store(folder.Path());
+  EXPECT_EQ(store.Find("app/logo", svg, {68, 51}), Something(drawn));
+  const Picture marked(68, 51, {255, 0, 0, 255});
+  store.Keep("app/logo", svg, marked);
+  EXPECT_EQ(SpriteRasterizer().Rasterize(logo, {68, 51}), marked);
+}
+
+}  // namespace
+}  // namespace pelmar
