@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -38,7 +39,21 @@ constexpr auto kPoll = 250us;
 struct Timeline {
   double FirstFrame = 0;  ///< Milliseconds from launch until any pixel of the window is painted.
   double WholeMenu = 0;   ///< Until the last pixel changes, before everything stays as it is.
+  /// Milliseconds that all of its threads ran until it came to rest: less swayed by other programs on the machine.
+  double Processor = 0;
 };
+
+/// Milliseconds that the threads of a process have run so far.
+double ProcessorOf(int process) {
+  double nanoseconds = 0;
+  std::error_code ended;
+  for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process), ended)) {
+    double ran = 0;
+    std::ifstream(thread.path() / "schedstat") >> ran;
+    nanoseconds += ran;
+  }
+  return nanoseconds / 1e6;
+}
 
 std::vector<std::uint32_t> Sample(const VirtualDisplay& display) {
   const Vec2 corner = (VirtualDisplay::kSize - kWindowSize) / 2.f;
@@ -69,8 +84,9 @@ Timeline WatchLaunch(const VirtualDisplay& display, const std::string& program, 
       firstFrame = lastChange;
     last = std::move(pixels);
   }
+  const double processor = ProcessorOf(process.Id());
   process.Signal(SIGTERM);
-  return {Milliseconds(*firstFrame - launch).count(), Milliseconds(lastChange - launch).count()};
+  return {Milliseconds(*firstFrame - launch).count(), Milliseconds(lastChange - launch).count(), processor};
 }
 
 struct Spread {
@@ -118,18 +134,20 @@ std::vector<Contender> Contenders() {
 
 void Report(benchmark::State& state, const std::vector<Contender>& contenders) {
   const double bare = contenders.front().Of(&Timeline::FirstFrame).Median;
-  fmt::print(stderr, "{:>12} {:>24} {:>24} {:>7} {:>7}\n", "", "first frame ms (p10 p50 p90)",
-             "whole menu ms (p10 p50 p90)", "first/b", "menu/b");
+  fmt::print(stderr, "{:>12} {:>24} {:>24} {:>7} {:>7} {:>8}\n", "", "first frame ms (p10 p50 p90)",
+             "whole menu ms (p10 p50 p90)", "first/b", "menu/b", "cpu ms");
   for (const Contender& contender : contenders) {
     const Spread first = contender.Of(&Timeline::FirstFrame);
     const Spread whole = contender.Of(&Timeline::WholeMenu);
-    fmt::print(stderr, "{:>12} {:>8.1f}{:>8.1f}{:>8.1f} {:>8.1f}{:>8.1f}{:>8.1f} {:>7.2f} {:>7.2f}\n", contender.Name,
-               first.Low, first.Median, first.High, whole.Low, whole.Median, whole.High, first.Median / bare,
-               whole.Median / bare);
+    const double processor = contender.Of(&Timeline::Processor).Median;
+    fmt::print(stderr, "{:>12} {:>8.1f}{:>8.1f}{:>8.1f} {:>8.1f}{:>8.1f}{:>8.1f} {:>7.2f} {:>7.2f} {:>8.1f}\n",
+               contender.Name, first.Low, first.Median, first.High, whole.Low, whole.Median, whole.High,
+               first.Median / bare, whole.Median / bare, processor);
     state.counters[contender.Name + "_first_ms"] = first.Median;
     state.counters[contender.Name + "_menu_ms"] = whole.Median;
     state.counters[contender.Name + "_first_x"] = first.Median / bare;
     state.counters[contender.Name + "_menu_x"] = whole.Median / bare;
+    state.counters[contender.Name + "_cpu_ms"] = processor;
   }
 }
 
