@@ -10,9 +10,10 @@ constexpr int kWindDownFrames = 30;
 }  // namespace
 
 Shell::Shell(const Options& options)
-    : _loop(options.UtcNow, options.LocalOffset),
-      _devices(DataFolder(options.DataFolder), options.DeviceKind),
-      _host(options.Host) {
+    : Shell(options, std::make_unique<pelmar::Devices>(DataFolder(options.DataFolder), options.DeviceKind)) {}
+
+Shell::Shell(const Options& options, std::unique_ptr<pelmar::Devices> devices)
+    : _loop(options.UtcNow, options.LocalOffset), _devices(std::move(devices)), _host(options.Host) {
   _stage.Canvas().SetWindowSize(options.WindowSize.AsVec2());
 }
 

@@ -28,9 +28,12 @@ class Shell {
   };
 
   explicit Shell(const Options& options);
+  /// With devices that were opened beforehand, on another thread while the window was made, say. The options'
+  /// data folder and kind of devices are then theirs.
+  Shell(const Options& options, std::unique_ptr<pelmar::Devices> devices);
 
   FrameLoop& Loop() { return _loop; }
-  pelmar::Devices& Devices() { return _devices; }
+  pelmar::Devices& Devices() { return *_devices; }
   pelmar::Typeface& Typeface() { return _typeface; }
   pelmar::Stage& Stage() { return _stage; }
   IHostChannel& Host();
@@ -44,7 +47,7 @@ class Shell {
   void OpenStandardHost();
 
   FrameLoop _loop;
-  pelmar::Devices _devices;
+  std::unique_ptr<pelmar::Devices> _devices;
   pelmar::Typeface _typeface;
   std::unique_ptr<IHostChannel> _standardHost;
   IHostChannel* _host;

@@ -1,5 +1,7 @@
 #include "platform/device/shell/windowed_program.h"
 
+#include <future>
+
 #include <CLI/CLI.hpp>
 
 #include "platform/device/graphics/raster_store.h"
@@ -14,13 +16,18 @@ namespace {
 
 void RunInWindow(const WindowedProgram& program, const CommandLine& given) {
   Window window({program.Title, program.Icon, given.WindowSize});
-  // Painted before the data folder is opened and the edition is built, which together take longer than the window.
+  const auto folder = given.DataFolder.GetOrElse([&] { return DataFolder::DefaultPath(program.Name); });
+  // The preferences are opened, and on a first start made, while the renderer waits for the display.
+  auto devices = std::async(std::launch::async,
+                            [folder] { return std::make_unique<Devices>(DataFolder(folder), Devices::Kind::Real); });
+  // Painted before the edition is built, which takes longer than the window.
   SdlPtr<SDL_Renderer> target = window.MakeRenderer(program.Backdrop);
-  Shell shell({.DataFolder = given.DataFolder.GetOrElse([&] { return DataFolder::DefaultPath(program.Name); }),
+  Shell shell({.DataFolder = folder,
                .DeviceKind = Devices::Kind::Real,
                .WindowSize = window.Size(),
                .UtcNow = SystemClock::UtcNow(),
-               .LocalOffset = SystemClock::LocalOffset()});
+               .LocalOffset = SystemClock::LocalOffset()},
+              devices.get());
   const auto drawings = RasterStore::DefaultFolder(program.Name);
   const auto store = drawings ? std::make_unique<RasterStore>(*drawings) : nullptr;
   program.StartEdition(shell);
