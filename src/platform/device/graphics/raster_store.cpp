@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/runtime/system_clock.h"
+
 namespace pelmar {
 namespace {
 
@@ -56,6 +58,17 @@ Option<fs::path> RasterStore::DefaultFolder(std::string_view program) {
 
 RasterStore::RasterStore(fs::path folder, TimeSpan worthKeeping)
     : _folder(std::move(folder)), _worthKeeping(worthKeeping) {}
+
+Option<Picture> RasterStore::MadeOrKept(std::string_view name, std::string_view recipe, PixelSize size,
+                                        const std::function<Option<Picture>()>& make) {
+  if (!Exists()) return make();
+  RasterStore& store = Current();
+  if (auto kept = store.Find(name, recipe, size)) return kept;
+  const TimeSpan start = SystemClock::Monotonic();
+  auto picture = make();
+  if (picture && store.IsWorthKeeping(SystemClock::Monotonic() - start)) store.Keep(name, recipe, *picture);
+  return picture;
+}
 
 std::string RasterStore::FileNameOf(std::string_view name, std::string_view drawing, PixelSize size) const {
   std::string flat(name);

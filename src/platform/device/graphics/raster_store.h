@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,23 +14,31 @@
 
 namespace pelmar {
 
-/// Keeps the drawings that were slow to rasterise as plain pixels in the user's cache, so that the next start reads
-/// them in a fraction of the time. What is kept is tied to the drawing's text and to its size, so edited art or
-/// another window size is rasterised afresh; a file that a kill cut short, or that was spoilt otherwise, is not
-/// believed. While one exists, the sprite rasterizers use it.
+/// Keeps the pictures that the first screen took longest to make, its art and its texts, as plain pixels in the
+/// user's cache, so that the next start reads them in a fraction of the time. What is kept is tied to all that made
+/// it (a drawing's text, a text's font and style) and to its size, so edited art or another window size is made
+/// afresh; a file that a kill cut short, or that was spoilt otherwise, is not believed. While one exists, the sprite
+/// rasterizers and the typeface use it.
 class RasterStore : public Ambient<RasterStore> {
  public:
-  /// Most drawings take a tenth of that; only the large ones, such as the menu's art, are kept.
-  static constexpr TimeSpan kWorthKeeping = std::chrono::milliseconds(2);
+  /// Reading a small file takes about as long as the smallest icons take to draw.
+  static constexpr TimeSpan kWorthKeeping = std::chrono::microseconds(100);
   /// Beyond this many, the folder is emptied before another is kept.
-  static constexpr std::size_t kMostFiles = 64;
+  static constexpr std::size_t kMostFiles = 128;
 
   /// Within the user's cache folder, or nothing when there is no home folder.
   static Option<std::filesystem::path> DefaultFolder(std::string_view program);
 
   explicit RasterStore(std::filesystem::path folder, TimeSpan worthKeeping = kWorthKeeping);
 
-  bool IsWorthKeeping(TimeSpan rasterising) const { return rasterising >= _worthKeeping; }
+  bool IsWorthKeeping(TimeSpan rasterising) const { return !_isSealed && rasterising >= _worthKeeping; }
+  /// Keeps nothing more: once the first screen is whole, what is drawn next does not hold up a start.
+  void Seal() { _isSealed = true; }
+
+  /// What `make` gives, unless the current store has kept it; then it is kept if it took long. `recipe` is all that
+  /// decides the picture besides its size.
+  static Option<Picture> MadeOrKept(std::string_view name, std::string_view recipe, PixelSize size,
+                                    const std::function<Option<Picture>()>& make);
 
   Option<Picture> Find(std::string_view name, std::string_view drawing, PixelSize size);
   /// Never fails: without a place to keep it, the drawing is only rasterised again next time.
@@ -41,6 +50,7 @@ class RasterStore : public Ambient<RasterStore> {
 
   std::filesystem::path _folder;
   TimeSpan _worthKeeping;
+  bool _isSealed = false;
   /// Read once, so that a drawing that was never kept costs no look at the disk.
   Option<std::set<std::string>> _files;
 };

@@ -7,7 +7,6 @@
 #include "platform/device/graphics/raster_store.h"
 #include "platform/device/graphics/sdl_ptr.h"
 #include "platform/runtime/console.h"
-#include "platform/runtime/system_clock.h"
 
 namespace pelmar {
 namespace {
@@ -26,15 +25,10 @@ Option<Picture> Rasterized(const std::string& svg, PixelSize size) {
   return Nothing;
 }
 
-/// Through the store where there is one; what was slow to make goes into it.
-Option<Picture> RasterizedOrKept(const std::string& name, const std::string& svg, PixelSize size) {
-  if (!RasterStore::Exists()) return Rasterized(svg, size);
-  RasterStore& store = RasterStore::Current();
-  if (auto kept = store.Find(name, svg, size)) return kept;
-  const TimeSpan start = SystemClock::Monotonic();
-  auto picture = Rasterized(svg, size);
-  if (picture && store.IsWorthKeeping(SystemClock::Monotonic() - start)) store.Keep(name, svg, *picture);
-  return picture;
+/// The reader's version goes along with the drawing, since another may draw it otherwise.
+std::string RecipeOf(const std::string& svg) {
+  const SDL_version* reader = IMG_Linked_Version();
+  return fmt::format("{}.{}.{}\n{}", reader->major, reader->minor, reader->patch, svg);
 }
 
 }  // namespace
@@ -49,7 +43,8 @@ const Picture& SpriteRasterizer::RasterizeDrawing(const std::string& name, Pixel
   auto& [svg, latest] = entry->second;
   if (isNew) svg = Assets::Read(name + ".svg").GetOrElse("");
   if (size == PixelSize{latest.Width(), latest.Height()}) return latest;
-  if (auto picture = RasterizedOrKept(name, svg, size)) return latest = std::move(*picture);
+  if (auto picture = RasterStore::MadeOrKept(name, RecipeOf(svg), size, [&] { return Rasterized(svg, size); }))
+    return latest = std::move(*picture);
   if (isNew || !svg.empty()) Console::LogError(fmt::format("The drawing \"{}\" cannot be read", name));
   svg.clear();
   return latest = {size.Width, size.Height};

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
+#include "platform/device/graphics/raster_store.h"
 #include "platform/device/graphics/sdl_ptr.h"
 #include "platform/ui/drawing/utf8.h"
 
@@ -135,7 +138,16 @@ Picture Typeface::Rasterize(const TextLayout& layout, float scale) {
   const TextStyle& style = layout.Style;
   const Vec2 margin{static_cast<float>(Margin(style, scale))};
   const Vec2 block = layout.Size() * scale;
-  Ink ink(std::min(Round(block.x + 2 * margin.x), kLongestSide), std::min(Round(block.y + 2 * margin.y), kLongestSide));
+  const PixelSize size{std::min(Round(block.x + 2 * margin.x), kLongestSide),
+                       std::min(Round(block.y + 2 * margin.y), kLongestSide)};
+  if (!RasterStore::Exists()) return Write(layout, scale, margin, block, size);
+  const auto write = [&]() -> Option<Picture> { return Write(layout, scale, margin, block, size); };
+  return *RasterStore::MadeOrKept("text", RecipeOf(layout, scale), size, write);
+}
+
+Picture Typeface::Write(const TextLayout& layout, float scale, Vec2 margin, Vec2 block, PixelSize size) {
+  const TextStyle& style = layout.Style;
+  Ink ink(size.Width, size.Height);
   float baseline = (style.LineHeight() + style.Size * kCapitalHeight) / 2 * scale;
   for (const auto& line : layout.Lines) {
     const Vec2 pen = margin + Vec2{(block.x - line.Width * scale) * ShareOnTheLeft(style.Align), baseline};
@@ -144,6 +156,32 @@ Picture Typeface::Rasterize(const TextLayout& layout, float scale) {
     baseline += style.LineHeight() * scale;
   }
   return ink.Take();
+}
+
+/// The files and the libraries that draw them go along, since a change to any of them could move a pixel.
+const std::string& Typeface::Fonts() {
+  static const std::string kFonts = [] {
+    std::string fonts;
+    for (const char* path : {PELMAR_MAIN_FONT, PELMAR_FALLBACK_FONT}) {
+      std::error_code absent;
+      const auto changed = std::filesystem::last_write_time(path, absent).time_since_epoch().count();
+      fonts += fmt::format("{} {} {}\n", path, std::filesystem::file_size(path, absent), changed);
+    }
+    const SDL_version* library = TTF_Linked_Version();
+    int major = 0, minor = 0, patch = 0;
+    TTF_GetFreeTypeVersion(&major, &minor, &patch);
+    return fonts +
+           fmt::format("{}.{}.{} {}.{}.{}", library->major, library->minor, library->patch, major, minor, patch);
+  }();
+  return kFonts;
+}
+
+std::string Typeface::RecipeOf(const TextLayout& layout, float scale) {
+  const TextStyle& style = layout.Style;
+  std::string recipe = fmt::format("{}\n{} {} {} {} {}\n", Fonts(), style.Size, ShareOnTheLeft(style.Align),
+                                   style.LetterSpacing, style.LineSpacing, scale);
+  for (const auto& line : layout.Lines) recipe += fmt::format("{} {}\n", line.Width, line.Text);
+  return recipe;
 }
 
 Typeface::Font& Typeface::FontFor(std::string_view line) {

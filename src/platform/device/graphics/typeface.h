@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/device/graphics/pixel_size.h"
 #include "platform/ui/drawing/i_text_measurer.h"
 #include "platform/ui/drawing/picture.h"
 #include "platform/ui/drawing/text_layout.h"
@@ -23,6 +24,10 @@ class Typeface final : public ITextMeasurer {
 
  private:
   class Font;
+
+  Picture Write(const TextLayout& layout, float scale, Vec2 margin, Vec2 block, PixelSize size);
+  static const std::string& Fonts();
+  static std::string RecipeOf(const TextLayout& layout, float scale);
 
   Font& FontFor(std::string_view line);
 

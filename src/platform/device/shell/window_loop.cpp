@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/device/graphics/raster_store.h"
 #include "platform/device/shell/shell.h"
 #include "platform/device/window/window.h"
 #include "platform/runtime/system_clock.h"
@@ -27,7 +28,10 @@ void WindowLoop::Run() {
     if (isFirst) _window.ShowIcon();
     if (_events.IsCloseRequested() || _shell.HasHostLeft()) return _shell.WindDown();
     AwaitNextFrame();
-    if (!hasChanged) Sleep();
+    if (hasChanged) continue;
+    // The first screen is whole: what is drawn from now on does not hold up a start.
+    if (RasterStore::Exists()) RasterStore::Current().Seal();
+    Sleep();
   }
 }
 

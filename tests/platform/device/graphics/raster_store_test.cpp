@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/device/graphics/assets.h"
 #include "platform/device/graphics/sprite_raster.h"
+#include "platform/device/graphics/typeface.h"
 #include "support/temporary_folder.h"
 
 namespace pelmar {
@@ -21,6 +21,15 @@ Picture Sample() {
 
 std::filesystem::path OnlyFileIn(const std::filesystem::path& folder) {
   return std::filesystem::directory_iterator(folder)->path();
+}
+
+/// A picture kept under another name and moved over the one in `folder` shows that it is read and not made again.
+Picture MarkTheOnlyPictureIn(const std::filesystem::path& folder, PixelSize size) {
+  const TemporaryFolder other;
+  const Picture marked(size.Width, size.Height, {255, 0, 0, 255});
+  RasterStore(other.Path()).Keep("marked", kDrawing, marked);
+  std::filesystem::rename(OnlyFileIn(other.Path()), OnlyFileIn(folder));
+  return marked;
 }
 
 TEST(RasterStore, GivesBackOnlyTheSameDrawingAtTheSameSize) {
@@ -47,10 +56,25 @@ TEST(RasterStore, DisbelievesAFileThatWasCutShortOrSpoilt) {
   }
 }
 
+TEST(RasterStore, MakesOnceWhatTookLongAndNothingOnceSealed) {
+  const TemporaryFolder folder;
+  int made = 0;
+  const auto make = [&]() -> Option<Picture> { return ++made, Sample(); };
+  for (int start = 0; start < 2; ++start) {
+    const RasterStore store(folder.Path(), TimeSpan::zero());
+    EXPECT_EQ(RasterStore::MadeOrKept("app/logo", kDrawing, {3, 2}, make), Something(Sample()));
+  }
+  EXPECT_EQ(made, 1);
+  RasterStore sealed(folder.Path(), TimeSpan::zero());
+  sealed.Seal();
+  RasterStore::MadeOrKept("app/other", kDrawing, {3, 2}, make);
+  RasterStore::MadeOrKept("app/other", kDrawing, {3, 2}, make);
+  EXPECT_EQ(made, 3);
+}
+
 TEST(RasterStore, TheRasterizerKeepsOnlyWhatWasSlowAndReadsItBack) {
   const TemporaryFolder folder;
   const Sprite logo = Sprite::Named("app/logo");
-  const std::string svg = *Assets::Read("app/logo.svg");
   const Picture drawn = SpriteRasterizer().Rasterize(logo, {68, 51});
   {
     const RasterStore store(folder.Path(), std::chrono::hours(1));
@@ -61,11 +85,25 @@ TEST(RasterStore, TheRasterizerKeepsOnlyWhatWasSlowAndReadsItBack) {
     const RasterStore store(folder.Path(), TimeSpan::zero());
     EXPECT_EQ(SpriteRasterizer().Rasterize(logo, {68, 51}), drawn);
   }
-  RasterStore store(folder.Path());
-  EXPECT_EQ(store.Find("app/logo", svg, {68, 51}), Something(drawn));
-  const Picture marked(68, 51, {255, 0, 0, 255});
-  store.Keep("app/logo", svg, marked);
+  const Picture marked = MarkTheOnlyPictureIn(folder.Path(), {68, 51});
+  const RasterStore store(folder.Path());
   EXPECT_EQ(SpriteRasterizer().Rasterize(logo, {68, 51}), marked);
+}
+
+TEST(RasterStore, TheTypefaceKeepsItsTextsAndReadsThemBack) {
+  Typeface typeface;
+  const TextLayout layout = LayOutText("Fives", {}, 400, typeface);
+  const Picture written = typeface.Rasterize(layout, 1);
+  const TemporaryFolder folder;
+  {
+    const RasterStore store(folder.Path(), TimeSpan::zero());
+    EXPECT_EQ(typeface.Rasterize(layout, 1), written);
+  }
+  const Picture marked = MarkTheOnlyPictureIn(folder.Path(), {written.Width(), written.Height()});
+  const RasterStore store(folder.Path());
+  EXPECT_EQ(typeface.Rasterize(layout, 1), marked);
+  EXPECT_EQ(typeface.Rasterize(LayOutText("Draw", {}, 400, typeface), 1),
+            Typeface().Rasterize(LayOutText("Draw", {}, 400, typeface), 1));
 }
 
 }  // namespace
