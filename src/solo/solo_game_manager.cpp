@@ -3,7 +3,9 @@
 #include "core/notifications/notification_center.h"
 #include "core/records/local_user.h"
 #include "match/blocs/match_loader_bloc.h"
+#include "match/current_match.h"
 #include "match/forms/match_conversion.h"
+#include "match/match_extensions.h"
 #include "services/analytics/analytics_key.h"
 #include "services/analytics/i_analytics.h"
 #include "services/settings/solo_game_settings.h"
@@ -13,12 +15,14 @@
 namespace pelmar {
 
 SoloGameManager::SoloGameManager(MatchLoaderBloc& matchLoaderBloc, LocalUser& localUser, SoloMainMenu& soloMainMenu,
-                                 SoloSavedGameManager& soloSavedGameManager, IAnalytics& analytics)
+                                 SoloSavedGameManager& soloSavedGameManager, IAnalytics& analytics,
+                                 CurrentMatch& currentMatch)
     : _matchLoaderBloc(matchLoaderBloc),
       _localUser(localUser),
       _soloMainMenu(soloMainMenu),
       _soloSavedGameManager(soloSavedGameManager),
-      _analytics(analytics) {
+      _analytics(analytics),
+      _currentMatch(currentMatch) {
   _subscriptions += NotificationCenter::Instance().AddListener(
       [this](const Notification&) { _analytics.TrackEvent(AnalyticsKey::SoloGameComplete); },
       NotificationType::GameOver);
@@ -32,6 +36,13 @@ AIMatchPtr SoloGameManager::GetAIMatch() {
                                          SoloGameSettings::GetDifficulty(variant));
 }
 
+AIMatchPtr SoloGameManager::GetRematch() const {
+  const Option<AIMatchPtr> played = MatchExtensions::WhereAI(_currentMatch.Match());
+  if (!played) return GetAIMatch();
+  const AIMatch& match = **played;
+  return std::make_shared<const AIMatch>(match.Variant, match.WinScoreLevel, match.Difficulty);
+}
+
 void SoloGameManager::StartGame() {
   const AIMatchPtr match = GetAIMatch();
   LoadNewGame(*match);
@@ -39,7 +50,7 @@ void SoloGameManager::StartGame() {
 }
 
 void SoloGameManager::Rematch() {
-  const AIMatchPtr match = GetAIMatch();
+  const AIMatchPtr match = GetRematch();
   LoadRematch(*match);
   _analytics.TrackMatchEvent(AnalyticsKey::SoloGameStart, *match, "Rematch");
 }

@@ -6,6 +6,7 @@
 
 namespace pelmar {
 
+class CurrentMatch;
 class IAnalytics;
 class LocalUser;
 class MatchLoaderBloc;
@@ -17,12 +18,16 @@ class TopicMessageAIMatch;
 class SoloGameManager {
  public:
   SoloGameManager(MatchLoaderBloc& matchLoaderBloc, LocalUser& localUser, SoloMainMenu& soloMainMenu,
-                  SoloSavedGameManager& soloSavedGameManager, IAnalytics& analytics);
+                  SoloSavedGameManager& soloSavedGameManager, IAnalytics& analytics, CurrentMatch& currentMatch);
 
   /// A new match of the variant, target and difficulty that the player last chose.
   static AIMatchPtr GetAIMatch();
+  /// A new match of the variant, target and difficulty of the one on the table. Those need not be what the menus
+  /// hold: a saved game may have been continued from the options of another variant.
+  AIMatchPtr GetRematch() const;
 
   void StartGame();
+  /// Plays the match on the table again, or, with none, one of the player's last choices.
   void Rematch();
   void ContinueGame();
   /// Puts the saved game on the table, in place of any other. One that cannot be opened leads back to the main menu,
@@ -41,6 +46,7 @@ class SoloGameManager {
   SoloMainMenu& _soloMainMenu;
   SoloSavedGameManager& _soloSavedGameManager;
   IAnalytics& _analytics;
+  CurrentMatch& _currentMatch;
   Subscriptions _subscriptions;
   TaskScope _tasks;
 };

@@ -2,6 +2,9 @@
 
 #include "play/solo_session.h"
 #include "player/table_check.h"
+#include "scene/hud/players/player_ui.h"
+#include "scene/hud/players/player_ui_manager.h"
+#include "scene/views/bones/bone_views.h"
 #include "solo/solo_saved_game_manager.h"
 
 namespace pelmar {
@@ -12,6 +15,12 @@ using testing::Field;
 using testing::IsEmpty;
 
 constexpr const char* kSavedGame = SoloSavedGameManager::kKey;
+
+/// Fives to 100, at 95 to 40: the player's 62 on the 61 makes the ends count ten, and ends the game.
+constexpr const char* kTenFromTheEnd =
+    R"({"match_uuid":"m","mask":305,"step":40,"player_score":95,"ai_score":40,"difficulty":1,"match_data":{"o":true,)"
+    R"("id":"","ges":[{"matchUUID":"m","e":"NTNN","g":"r:3;t:1;u:0;l:0;v:0;g:95;b:40;m:0;z:40;p:55;o:62,11,20;)"
+    R"(a:44,33,22;n:50,00;s:53,63;e:51,61;w:54,43,32;y:10,21,30,31,40,41,42,52,60,64,65,66"}]}})";
 
 /// Its last round is worth so much that the score would still be counting when the result shows.
 constexpr int kSeedOfALongCountUp = 7;
@@ -51,6 +60,68 @@ INSTANTIATE_TEST_SUITE_P(, WholeSoloGame,
                          testing::Values(Choice{"fives", 2, {540, 1170}},
                                          Choice{"draw", 3, {768, 1024}, kSeedOfALongCountUp},
                                          Choice{"block", 3, {1280, 720}}));
+
+TEST(SoloGame, ARematchRepeatsTheGameJustPlayedThoughTheMenuLastShowedAnotherVariant) {
+  SoloSession session(6);
+  DriverClient& client = session.Client();
+  StartSoloGame(client, "block");
+  session.Play(1);
+  LeaveSoloGame(client);
+  ContinueSoloGame(client);
+  session.PlayToTheEnd();
+
+  client.Tap("rematch");
+  const Screen rematch = AwaitMove(client);
+  EXPECT_EQ(rematch.Label("description"), "BLOCK to 50");
+  EXPECT_EQ(rematch.Label("opponent-name"), "Easy");
+}
+
+TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
+  SoloSession session(1);
+  DriverClient& client = session.Client();
+  client.Set(kSavedGame, kTenFromTheEnd);
+  ContinueSoloGame(client);
+  const Screen table = AwaitMove(client);
+  const Rect bone = table.Bone("62").Box;
+  const Vec2 end = table.Bone("61").Box.Center();
+  client.Drag({bone.Center(), bone.Center() - Vec2{0, bone.Height / 2}, end + Vec2{0, 1}, end});
+  client.WaitForControl("close");
+  client.Tap("close");
+  client.WaitForRest();
+
+  SceneObject& scene = session.GetShell().Stage().Root();
+  const auto& players = *scene.Find<PlayerUIManager>();
+  for (const PlayerUI* panel : {&players.PlayerPanel(), &players.OpponentPanel()})
+    EXPECT_FALSE(panel->Object().Find("turn-marker")->IsActive());
+  const BoneViews& views = *scene.Find<BoneViews>();
+  ASSERT_TRUE(session.State().IsOver);
+  for (const GamePlayer* player : {&session.State().GoodGuy, &session.State().BadGuy})
+    for (const Bone bone : player->Bones) EXPECT_LT(views[bone].Alpha(), 1) << bone.Key();
+}
+
+TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) {
+  for (const PixelSize window : {PixelSize{540, 1170}, PixelSize{1280, 800}}) {
+    SoloSession session(1, window);
+    DriverClient& client = session.Client();
+    client.Tap("draw");
+    client.Tap("start");
+    int framesOfTheDeal = 0;
+    for (Screen table = client.Look(); !PointerPlayer::IsToMove(table) && !HasFailure(); table = client.Look()) {
+      client.Step();
+      const std::vector<SeenBone> hand = table.BonesIn("hand");
+      if (std::ranges::none_of(hand, &SeenBone::IsVisible)) continue;
+      ++framesOfTheDeal;
+      EXPECT_EQ(table.Label("boneyard-count"), "14");
+      std::vector<std::string> dealt, outOfSight;
+      for (const char* place : {"hand", "opponent"}) {
+        for (const SeenBone& bone : table.BonesIn(place)) (bone.IsVisible ? dealt : outOfSight).push_back(bone.Key);
+      }
+      EXPECT_THAT(dealt, testing::SizeIs(14));
+      EXPECT_THAT(outOfSight, IsEmpty());
+    }
+    EXPECT_GT(framesOfTheDeal, 60);
+  }
+}
 
 TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContinue) {
   SoloSession session(2);

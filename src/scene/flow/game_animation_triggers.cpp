@@ -11,6 +11,7 @@
 #include "scene/animations/bones/clear_game_animation.h"
 #include "scene/animations/bones/deal_game_animation.h"
 #include "scene/animations/bones/layout_game_animation.h"
+#include "scene/animations/bones/rest_hands_animation.h"
 #include "scene/animations/bones/show_bones_on_board_animation.h"
 #include "scene/animations/bones/show_boneyard_animation.h"
 #include "scene/animations/hud/blitz_intro_animation.h"
@@ -137,6 +138,8 @@ void GameAnimationTriggers::ListenToTurns() {
 
 void GameAnimationTriggers::ListenToRounds() {
   OnState(Type::HandDealt, [this](const GameData& data) {
+    // The counts are the dealt state's from the first bone on: the deal only pictures what has happened.
+    _animationQueue.Add<ResetHUDAnimation>(data, Figures::BoardCount | Figures::BoneyardCount);
     Arrange(_animationQueue, data, Areas::Boneyard);
     _animationQueue.Add<DealGameAnimation>(data);
     _animationQueue.Add<ResetHUDAnimation>(data, Figures::All);
@@ -147,9 +150,13 @@ void GameAnimationTriggers::ListenToRounds() {
   OnState(Type::LockedAndBadGuyScored, [this](const GameData& data) { ShowLocked(data, /*isGoodGuy=*/false); });
   OnState(Type::GameOver, [this](const GameData& data) {
     _animationQueue.Add<ShowGameOverAnimation>();
+    _animationQueue.Add<RestHandsAnimation>();
     _animationQueue.Add<ResetHUDAnimation>(data, Figures::Player);
   });
-  On(Type::GameQuitOrExpired, [this] { _animationQueue.Add<ShowQuitOrExpiredAnimation>(); });
+  On(Type::GameQuitOrExpired, [this] {
+    _animationQueue.Add<ShowQuitOrExpiredAnimation>();
+    _animationQueue.Add<RestHandsAnimation>();
+  });
 }
 
 void GameAnimationTriggers::On(NotificationType type, std::function<void()> animate) {

@@ -21,6 +21,31 @@ TEST_F(Touch, ABoneIsPlayedOnTheNearestEndThatItMatches) {
   EXPECT_THAT(Sent("MOVE")[0].dump(), testing::HasSubstr("e:53;w:42,32;"));
 }
 
+TEST_F(Touch, ABoneDroppedBesideALoneDoubleJoinsItOnThatSide) {
+  struct Case {
+    float Side;
+    const char* Branches;
+  };
+  for (const auto& [side, branches] : {Case{-1, "e:;w:31;"}, Case{1, "e:31;w:;"}}) {
+    const Screen before = Load({"p:33;o:31,10;a:66,55;y:11"});
+    const Rect lone = before.Bone("33").Box;
+    _client.Drag(PathOf("31", lone.Center() + Vec2(side * lone.Width, 0)));
+    Settle();
+    ASSERT_THAT(Sent("MOVE"), testing::Not(IsEmpty()));
+    EXPECT_THAT(Sent("MOVE").back().dump(), testing::HasSubstr(branches)) << side;
+    Command("UNLOAD_GAME");
+    Settle();
+  }
+}
+
+TEST_F(Touch, ABoneCarriedMoreUpwardThanAsideIsLiftedThoughItsFirstMoveLeanedTowardTheEnd) {
+  const Screen before = Load({"p:66;o:00,10,11,20,21,22,61,30,31,32,33,40,41,42;a:43,44;y:50,51"});
+  const Vec2 start = before.Bone("61").Box.Center(), target = CenterOf("66");
+  ASSERT_GT(start.y - target.y, std::abs(start.x - target.x));
+  _client.Drag({start, start + Vec2(20, -10), target + Vec2(0, 1), target});
+  EXPECT_EQ(Settle().Bone("61").Place, "board");
+}
+
 TEST_F(Touch, ABoneThatIsNotPlayedGoesBackAndCanBeTakenAgain) {
   const Screen before = Load({"p:54;o:53,10;a:66,33;y:11"});
   _client.Drag(PathOf("10", CenterOf("54")));

@@ -53,7 +53,7 @@ TEST_F(Triggers, PictureOnlyTheStatesOfTheMatchOnScreen) {
   EXPECT_THAT(stage.TakeErrors(), ElementsAre(HasSubstr("Match Uuid Mismatch Error incoming:b current:a")));
 
   OnScreen("");
-  EXPECT_EQ(Appended(Type::HandDealt, kAIMatchUuid), 3);
+  EXPECT_EQ(Appended(Type::HandDealt, kAIMatchUuid), 4);
   EXPECT_EQ(Appended(Type::HandDealt, "a"), 0);
   EXPECT_THAT(stage.TakeErrors(), ElementsAre(HasSubstr("Match Uuid Mismatch Error incoming:a current:")));
   EXPECT_EQ(Appended(Type::PlayAgain, "a"), 1) << "not checked";

@@ -3,6 +3,7 @@
 #include "scene/animations/bones/opponents_hand.h"
 #include "scene/views/board/board_view.h"
 #include "scene/views/bones/bone_views.h"
+#include "scene/views/game_layout.h"
 #include "scene/views/game_view_refs.h"
 #include "scene/views/hands/players_hand.h"
 #include "scene/views/sorting_layers.h"
@@ -16,13 +17,31 @@ float TurnOf(int index) {
   return kSecondsPerBone * static_cast<float>(index);
 }
 
+/// How much higher each bone of a stack lies than the one beneath it.
+constexpr float kStackStep = 3;
+/// The player's stack lies to the left of the middle and the opponent's to the right, a little apart.
+constexpr float kStackOffset = 0.6f * GameLayout::ScaledBoneWidth(GameLayout::BoneViewScale::Boneyard);
+
+// Under every flying bone, whose layer is its hand's from the moment that it leaves.
+void PutOnStack(BoneView& view, float side, int level) {
+  view.SetFacing(BoneView::FacingMode::FaceDown);
+  view.SetScale(GameLayout::BoneViewScale::Boneyard);
+  view.SetLayerAndDepth(SortingLayer::kBoneOnBoard, level);
+  view.ResetAlphaAndTint();
+  view.Object().SetWorldPosition(GameLayout::BoardCenter + Vec2{side * kStackOffset, kStackStep * level});
+  view.ForceUpdate();
+}
+
 }  // namespace
 
 void DealGameAnimation::Run(GameViewRefs& gameViewRefs) {
   AudioHaptics::Play(AudioHapticKey::HandDealt);
   gameViewRefs.BoardView().ZoomBoardForGameData(Data(), /*animate=*/false);
   gameViewRefs.PlayerHand().UpdateWithGameData(&Data());
-  _tweens = DealToPlayer().With(DealToOpponent()).OnComplete([this] { Finish(); }).Play();
+  Tween deal = DealToPlayer().With(DealToOpponent()).OnComplete([this] { Finish(); });
+  // Only once their moves have taken the bones under their hands' parents, which keeps them where they lie.
+  StackDealtBones();
+  _tweens = deal.Play();
 }
 
 Tween DealGameAnimation::DealToPlayer() const {
@@ -60,6 +79,16 @@ Tween DealGameAnimation::UpdateBoneView(BoneView& boneView, const BoneMove& move
   };
   const auto land = [&boneView] { boneView.SetEdgeContrastActive(true); };
   return move.Glide(boneView).OnStart(takeOff).OnComplete(land).Then(move.After);
+}
+
+void DealGameAnimation::StackDealtBones() const {
+  const auto stack = [this](const BoneList& hand, float side) {
+    for (int turn = 0; turn < hand.Size(); ++turn) {
+      PutOnStack(Views().BoneViews()[hand[turn]], side, hand.Size() - 1 - turn);
+    }
+  };
+  stack(Data().GoodGuy.Bones, -1);
+  stack(Data().BadGuy.Bones, 1);
 }
 
 void DealGameAnimation::Finish() {

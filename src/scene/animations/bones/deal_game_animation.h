@@ -10,7 +10,7 @@ namespace pelmar {
 class BoneView;
 struct BoneMove;
 
-/// Deals both hands side by side, a bone at a time.
+/// Deals both hands side by side, a bone at a time, from two face-down stacks in the middle of the table.
 class DealGameAnimation : public DataDependentGameAnimation {
  public:
   explicit DealGameAnimation(GameData gameData) : DataDependentGameAnimation(std::move(gameData)) {}
@@ -24,6 +24,8 @@ class DealGameAnimation : public DataDependentGameAnimation {
   Tween DealToOpponent() const;
   /// Readies the bone, and gives its flight.
   static Tween UpdateBoneView(BoneView& boneView, const BoneMove& move);
+  /// Each bone waits on its hand's stack for its turn, the first to go on top.
+  void StackDealtBones() const;
   void RearrangeBadGuyBonesWithoutAnimation() const;
   void Finish();
 

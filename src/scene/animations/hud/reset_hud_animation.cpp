@@ -7,7 +7,9 @@
 namespace pelmar {
 namespace {
 
-PlayerUIData PanelsOf(const GameData& data) { return {data.GoodGuy.Score, data.BadGuy.Score, data.IsGoodGuysTurn}; }
+PlayerUIData PanelsOf(const GameData& data) {
+  return {data.GoodGuy.Score, data.BadGuy.Score, data.IsGoodGuysTurn, data.IsOver};
+}
 
 }  // namespace
 

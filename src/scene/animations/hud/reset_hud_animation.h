@@ -9,6 +9,10 @@ class ResetHUDAnimation : public DataDependentGameAnimation {
  public:
   enum class LayoutFlags { None = 0, Player = 1, BoardCount = 2, BoneyardCount = 4, All = 7 };
 
+  friend constexpr LayoutFlags operator|(LayoutFlags left, LayoutFlags right) {
+    return static_cast<LayoutFlags>(static_cast<int>(left) | static_cast<int>(right));
+  }
+
   ResetHUDAnimation(Option<GameData> gameData, LayoutFlags flags)
       : DataDependentGameAnimation(std::move(gameData)), _layoutFlags(flags) {}
 

@@ -51,6 +51,7 @@ void PlayerUIManager::ClearMatch() {
 void PlayerUIManager::LayoutForGame(const PlayerUIData& data) {
   _animator.SetBool(kPause, false);
   _animator.SetBool(kPlayer, data.isGoodGuysTurn);
+  _animator.SetBool(kEnded, data.isOver);
   _playerUI.SetScore(data.goodGuyScore);
   _opponentUI.SetScore(data.badGuyScore);
 }
@@ -92,7 +93,9 @@ void PlayerUIManager::FinishedScoringAnimation() {
   if (data->scoringAnimationCompleted) data->scoringAnimationCompleted();
 }
 
+// A match may end off the table, by a resignation or the clock, with no state of the game to say so.
 void PlayerUIManager::ShowResultStamp(bool playerWon) {
+  _animator.SetBool(kEnded, true);
   _animator.SetBool(kGameOver, true);
   _animator.SetBool(kVictory, playerWon);
 }

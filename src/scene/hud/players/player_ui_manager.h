@@ -21,6 +21,8 @@ struct PlayerUIData {
   int goodGuyScore = 0;
   int badGuyScore = 0;
   bool isGoodGuysTurn = true;
+  /// Then it is nobody's turn.
+  bool isOver = false;
 };
 
 /// The two players' panels, the marker of whose turn it is, and the banner that announces each score.
@@ -30,7 +32,10 @@ class PlayerUIManager : public InjectedBehaviour {
   /// It is nobody's turn: no game has been laid out for this match yet.
   static constexpr const char* kPause = "Pause";
   static constexpr const char* kPlayer = "Player";
+  /// The result stamp is shown.
   static constexpr const char* kGameOver = "GameOver";
+  /// It is nobody's turn, as the game is over: also once the stamp has gone with the game-over modal.
+  static constexpr const char* kEnded = "Ended";
   static constexpr const char* kVictory = "Victory";
   /// The score being announced is that of a round's end, when the hands lie revealed.
   static constexpr const char* kRoundEnd = "RoundEnd";

@@ -73,7 +73,7 @@ void AddMarks(Animator& animator, SceneObject& panel, const Side& side) {
   auto& ring = panel.AddChild("turn-marker", Place::Fill()).Add<Panel>(Color::Clear(), Theme::kPanelCorner);
   ring.SetOutline(Theme::kAmber, Theme::kOutlineWidth);
   animator.Layer()
-      .When({{Manager::kPlayer, side.IsLeft}, {Manager::kPause, false}, {Manager::kGameOver, false}},
+      .When({{Manager::kPlayer, side.IsLeft}, {Manager::kPause, false}, {Manager::kEnded, false}},
             FadeIn(ring.Object()))
       .Otherwise(FadeOut(ring.Object()));
   const Place corner = Place::At(side.Inner(), side.Mirrored(kStampPosition), Vec2(Theme::kIconSize));

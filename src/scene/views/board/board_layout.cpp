@@ -20,8 +20,6 @@ constexpr int kMostTurns = 4;
 constexpr float kCentreClearance = 2.5f;
 constexpr float kLoopClearance = 6;
 
-PelmarDirection FirstDirection(BranchSide side) { return static_cast<PelmarDirection>(side); }
-
 PelmarDirection Reverse(PelmarDirection direction) { return LeftTurn(LeftTurn(direction)); }
 
 Orientation TopTowards(PelmarDirection direction) { return static_cast<Orientation>(direction); }
@@ -173,6 +171,8 @@ Orientation OrientationForBone(Bone bone, int previousValue, PelmarDirection dir
   if (bone.IsDouble()) return TopTowards(LeftTurn(direction));
   return TopTowards(previousValue == bone.TopValue() ? Reverse(direction) : direction);
 }
+
+PelmarDirection FirstDirection(BranchSide side) { return static_cast<PelmarDirection>(side); }
 
 Vec2 VectorForDirection(PelmarDirection direction) {
   switch (direction) {

@@ -52,6 +52,8 @@ int LengthForBranch(const Branch& branch);
 /// `previousValue` is what the end that touches the previous bone shows.
 Orientation OrientationForBone(Bone bone, int previousValue, PelmarDirection direction);
 
+/// Where the arm of a side leaves the spinner.
+PelmarDirection FirstDirection(BranchSide side);
 Vec2 VectorForDirection(PelmarDirection direction);
 PelmarDirection LeftTurn(PelmarDirection direction);
 

@@ -21,17 +21,20 @@ void PlayerHandDragHandler::OnPointerDown(const PointerEvent&) {
 void PlayerHandDragHandler::OnBeginDrag(const PointerEvent& event) {
   if (_draggingBoneView != nullptr) return;
   _dragDirection = DragDirection::None;
+  _pressedBoneView = BoneAt(event.PressPosition);
   ChooseDirection(event);
 }
 
 void PlayerHandDragHandler::OnDrag(const PointerEvent& event) {
   if (_dragDirection == DragDirection::None) ChooseDirection(event);
+  if (HasTurnedUpward(event)) TurnIntoLift(event);
   if (_dragDirection == DragDirection::Horizontally) _playersHand.OnDrag(event);
   if (_draggingBoneView != nullptr) _draggingBoneView->OnDrag(event);
 }
 
 void PlayerHandDragHandler::OnEndDrag(const PointerEvent& event) {
   if (_dragDirection == DragDirection::Horizontally) _playersHand.OnEndDrag(event);
+  _pressedBoneView = nullptr;
   if (Draggable* lifted = std::exchange(_draggingBoneView, nullptr)) lifted->OnEndDrag(event);
 }
 
@@ -48,8 +51,23 @@ PlayerHandDragHandler::DragDirection PlayerHandDragHandler::DirectionOf(const Po
   return std::abs(move.y) > std::abs(move.x) ? DragDirection::Vertically : DragDirection::Horizontally;
 }
 
+bool PlayerHandDragHandler::HasTurnedUpward(const PointerEvent& event) const {
+  // Over a bone that could not be lifted anyway, as on the opponent's turn, the scroll goes on.
+  if (_dragDirection != DragDirection::Horizontally || !_pressedBoneView || !_pressedBoneView->TouchEnabled()) {
+    return false;
+  }
+  const Vec2 move = Object().OffsetFromWorld(event.Position - event.PressPosition);
+  return move.y > std::abs(move.x);
+}
+
+void PlayerHandDragHandler::TurnIntoLift(const PointerEvent& event) {
+  _playersHand.StopDragging();
+  _dragDirection = DragDirection::Vertically;
+  Lift(event);
+}
+
 void PlayerHandDragHandler::Lift(const PointerEvent& event) {
-  _draggingBoneView = BoneAt(event.PressPosition);
+  _draggingBoneView = _pressedBoneView;
   if (_draggingBoneView != nullptr) _draggingBoneView->OnBeginDrag(event);
 }
 

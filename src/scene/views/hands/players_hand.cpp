@@ -119,6 +119,11 @@ void PlayersHand::OnEndDrag(const PointerEvent&) {
   SetUpdating(true);
 }
 
+void PlayersHand::StopDragging() {
+  _isDragging = false;
+  _momentum = 0;
+}
+
 void PlayersHand::OnTapDown() {
   if (!_isDragging) _momentum = 0;
 }

@@ -44,6 +44,8 @@ class PlayersHand : public Component {
   void OnBeginDrag(const PointerEvent& data);
   void OnDrag(const PointerEvent& data);
   void OnEndDrag(const PointerEvent& data);
+  /// Ends a scroll where it is, without the momentum that a let-go would leave.
+  void StopDragging();
   void OnTapDown();
 
   std::string ToString() const;
