@@ -15,11 +15,15 @@ namespace pelmar {
 namespace {
 
 void RunInWindow(const WindowedProgram& program, const CommandLine& given) {
-  Window window({program.Title, program.Icon, given.WindowSize});
+  Window::RequireDisplay();
+  // While the window opens, which takes longer than both: the preferences are opened, and on a first start made
+  // with their syncs, and the first screen's art and texts are read as the last start drew them.
   const auto folder = given.DataFolder.GetOrElse([&] { return DataFolder::DefaultPath(program.Name); });
-  // The preferences are opened, and on a first start made, while the renderer waits for the display.
   auto devices = std::async(std::launch::async,
                             [folder] { return std::make_unique<Devices>(DataFolder(folder), Devices::Kind::Real); });
+  const auto drawings = RasterStore::DefaultFolder(program.Name);
+  const auto store = drawings ? std::make_unique<RasterStore>(*drawings) : nullptr;
+  Window window({program.Title, program.Icon, given.WindowSize});
   // Painted before the edition is built, which takes longer than the window.
   SdlPtr<SDL_Renderer> target = window.MakeRenderer(program.Backdrop);
   Shell shell({.DataFolder = folder,
@@ -28,8 +32,6 @@ void RunInWindow(const WindowedProgram& program, const CommandLine& given) {
                .UtcNow = SystemClock::UtcNow(),
                .LocalOffset = SystemClock::LocalOffset()},
               devices.get());
-  const auto drawings = RasterStore::DefaultFolder(program.Name);
-  const auto store = drawings ? std::make_unique<RasterStore>(*drawings) : nullptr;
   program.StartEdition(shell);
   WindowLoop(window, std::move(target), shell).Run();
 }

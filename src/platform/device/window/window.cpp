@@ -44,8 +44,8 @@ void ChooseRenderDriver() {
 
 /// Left to itself, SDL settles for a window that nobody can see.
 void ChooseVideoDriver() {
+  Window::RequireDisplay();
   if (IsSet("SDL_VIDEODRIVER")) return;
-  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) ThrowNoDisplay();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
@@ -69,6 +69,10 @@ PixelSize FittedToDisplay() {
 }
 
 }  // namespace
+
+void Window::RequireDisplay() {
+  if (!IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) ThrowNoDisplay();
+}
 
 Window::Window(const Options& options) : _video(PrepareVideo()), _icon(options.Icon) {
   if (!_video.IsStarted()) ThrowNoDisplay();

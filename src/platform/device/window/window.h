@@ -24,6 +24,8 @@ class Window {
 
   /// Throws an Error that says so in one line when there is no display.
   explicit Window(const Options& options);
+  /// The same check and Error, but only of what the environment names, before anything is started.
+  static void RequireDisplay();
 
   /// On the graphics card if there is one and otherwise in software, unless SDL_RENDER_DRIVER chooses. The window
   /// shows up painted in `backdrop`, so that it is never seen empty while the first frame is made.

@@ -42,18 +42,52 @@ TEST(RasterStore, GivesBackOnlyTheSameDrawingAtTheSameSize) {
   EXPECT_TRUE(store.Find("app/other", kDrawing, {3, 2}).IsNothing());
 }
 
-TEST(RasterStore, DisbelievesAFileThatWasCutShortOrSpoilt) {
-  for (const auto spoil : {+[](std::string& bytes) { bytes.pop_back(); }, +[](std::string& bytes) { bytes += '\0'; },
-                           +[](std::string& bytes) { bytes[20] ^= 1; }, +[](std::string& bytes) { bytes[0] = 'X'; }}) {
+/// A file of another size, build or format under the name of the one kept, or one that a kill cut short.
+void Spoil(const std::filesystem::path& file, void (*spoil)(std::string&)) {
+  std::string bytes(std::filesystem::file_size(file), '\0');
+  std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes));
+  spoil(bytes);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+constexpr void (*kSpoilings[])(std::string&) = {[](std::string& bytes) { bytes.pop_back(); },
+                                                [](std::string& bytes) { bytes += std::string(8, '\0'); },
+                                                [](std::string& bytes) { bytes[20] ^= 1; },
+                                                [](std::string& bytes) { bytes[0] = 'X'; },
+                                                [](std::string& bytes) { bytes.resize(16); },
+                                                [](std::string& bytes) { bytes.clear(); },
+                                                [](std::string& bytes) { bytes.resize(bytes.size() - 3 * 4); }};
+
+TEST(RasterStore, RedrawsOverAFileThatWasCutShortOrSpoiltAndKeepsTheFreshDrawing) {
+  const Picture fresh(3, 2, {1, 2, 3, 4});
+  for (const auto spoil : kSpoilings) {
     const TemporaryFolder folder;
     RasterStore(folder.Path()).Keep("app/logo", kDrawing, Sample());
-    const auto file = OnlyFileIn(folder.Path());
-    std::string bytes(std::filesystem::file_size(file), '\0');
-    std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes));
-    spoil(bytes);
-    std::ofstream(file, std::ios::binary) << bytes;
+    Spoil(OnlyFileIn(folder.Path()), spoil);
     EXPECT_TRUE(RasterStore(folder.Path()).Find("app/logo", kDrawing, {3, 2}).IsNothing());
+    {
+      const RasterStore store(folder.Path(), TimeSpan::zero());
+      EXPECT_EQ(RasterStore::MadeOrKept("app/logo", kDrawing, {3, 2}, [&] { return Something(fresh); }),
+                Something(fresh));
+    }
+    const RasterStore store(folder.Path());
+    EXPECT_EQ(RasterStore::MadeOrKept("app/logo", kDrawing, {3, 2}, [] { return Option<Picture>(); }),
+              Something(fresh));
   }
+}
+
+TEST(RasterStore, ReadsOnASecondThreadPastStrayFilesAndServesWhatItKeptSinceToo) {
+  const TemporaryFolder folder;
+  RasterStore(folder.Path()).Keep("app/logo", kDrawing, Sample());
+  for (const char* stray : {"notes.txt", "x.pixels", "a-0x2-1.pixels", "b-99999999999x2-1.pixels", "c-3x-1.pixels",
+                            "d-3x2x2-1.pixels", "app.logo-3x2-1.pixels.draft"})
+    std::ofstream(folder.Path() / stray) << "stray";
+  std::filesystem::create_directory(folder.Path() / "e-3x2-1.pixels");
+  RasterStore store(folder.Path());
+  EXPECT_EQ(store.Find("app/logo", kDrawing, {3, 2}), Something(Sample()));
+  store.Keep("app/other", kDrawing, Sample());
+  EXPECT_EQ(store.Find("app/other", kDrawing, {3, 2}), Something(Sample()));
+  EXPECT_EQ(store.Find("app/logo", kDrawing, {3, 2}), Something(Sample()));
 }
 
 TEST(RasterStore, MakesOnceWhatTookLongAndNothingOnceSealed) {
