@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <utility>
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
@@ -56,6 +58,15 @@ class Ink {
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
+/// Fonts share one instance of the font library, which may open or close one font at a time only.
+std::mutex& LibraryLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+/// What a start-up warms: the first letter measured at a size readies the hinting of the whole font.
+constexpr const char* kWarmedLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,!?'-";
+
 /// A font file, opened when it is first used.
 class FontFile {
  public:
@@ -63,6 +74,7 @@ class FontFile {
 
   TTF_Font* Get() {
     if (_font) return _font.get();
+    const std::scoped_lock lock(LibraryLock());
     _font.reset(TTF_OpenFont(_path, _pointSize));
     if (!_font) ThrowSdlError("open a font");
     TTF_SetFontHinting(_font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
@@ -72,7 +84,12 @@ class FontFile {
  private:
   const char* _path;
   int _pointSize;
-  std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> _font{nullptr, TTF_CloseFont};
+  static void Close(TTF_Font* font) {
+    const std::scoped_lock lock(LibraryLock());
+    TTF_CloseFont(font);
+  }
+
+  std::unique_ptr<TTF_Font, decltype(&Close)> _font{nullptr, Close};
 };
 
 }  // namespace
@@ -121,13 +138,30 @@ class Typeface::Font {
 
 Typeface::Typeface()
     : _main(std::make_unique<Font>(PELMAR_MAIN_FONT)), _fallback(std::make_unique<Font>(PELMAR_FALLBACK_FONT)) {
+  const std::scoped_lock lock(LibraryLock());
   if (TTF_Init() != 0) ThrowSdlError("start the font library");
 }
 
 Typeface::~Typeface() {
+  AwaitWarming();
   _main.reset();
   _fallback.reset();
+  const std::scoped_lock lock(LibraryLock());
   TTF_Quit();
+}
+
+void Typeface::WarmUp() {
+  AwaitWarming();
+  _warming = std::async(std::launch::async, [&font = *_main] {
+    font.WidthInEms(kWarmedLetters);
+    SDL_TLSCleanup();  // SDL frees its last error only on threads of its own.
+  });
+}
+
+void Typeface::AwaitWarming() {
+  // Only waits: a font that failed to open is tried again, and so says so, where it is next used.
+  if (_warming.valid()) _warming.wait();
+  _warming = {};
 }
 
 float Typeface::WidthInEms(std::string_view line) { return FontFor(line).WidthInEms(std::string(line)); }
@@ -185,6 +219,7 @@ std::string Typeface::RecipeOf(const TextLayout& layout, float scale) {
 }
 
 Typeface::Font& Typeface::FontFor(std::string_view line) {
+  AwaitWarming();
   const bool hasAll =
       std::ranges::all_of(DecodeUtf8(line), [this](char32_t character) { return _main->Has(character); });
   return hasAll ? *_main : *_fallback;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "platform/device/graphics/pixel_size.h"
@@ -16,6 +17,10 @@ class Typeface final : public ITextMeasurer {
   Typeface();
   ~Typeface() override;
 
+  /// Opens the main font and readies it for measuring on a thread of its own, which its first use awaits: that took
+  /// a good part of the first screen's drawing.
+  void WarmUp();
+
   float WidthInEms(std::string_view line) override;
 
   /// The lines in white at `scale` pixels to the unit, with `Margin` pixels round them for accents and overhangs.
@@ -30,9 +35,11 @@ class Typeface final : public ITextMeasurer {
   static std::string RecipeOf(const TextLayout& layout, float scale);
 
   Font& FontFor(std::string_view line);
+  void AwaitWarming();
 
   std::unique_ptr<Font> _main;
   std::unique_ptr<Font> _fallback;
+  std::future<void> _warming;
 };
 
 }  // namespace pelmar

@@ -32,6 +32,7 @@ void RunInWindow(const WindowedProgram& program, const CommandLine& given) {
                .UtcNow = SystemClock::UtcNow(),
                .LocalOffset = SystemClock::LocalOffset()},
               devices.get());
+  shell.Typeface().WarmUp();
   program.StartEdition(shell);
   WindowLoop(window, std::move(target), shell).Run();
 }
