@@ -1,7 +1,8 @@
 // Launch to the first frame and launch to the whole main menu, for the game and for the bare window, launched in
 // turn so that all meet the same load on the machine. PELMAR_EARLIER_BUILDS may list other builds' programs, split by
-// colons, which then take their turns too, so that changes are measured before and after in one run. Each program has
-// a cache folder of its own for the run, which its first launch fills; "game-cold" has a fresh one for every launch.
+// colons and each NAME=PATH or only PATH, which then take their turns too, so that changes are measured before and
+// after in one run. Each program has a cache folder of its own for the run, which its first launch fills; "game-cold"
+// has a fresh one for every launch. scripts/launch-times runs it.
 
 #include <algorithm>
 #include <array>
@@ -127,7 +128,12 @@ std::vector<Contender> Contenders() {
   for (std::string_view rest = earlier ? earlier : ""; !rest.empty();) {
     const std::string_view program = rest.substr(0, rest.find(':'));
     rest.remove_prefix(std::min(rest.size(), program.size() + 1));
-    if (!program.empty()) contenders.push_back({std::filesystem::path(program).filename(), std::string(program)});
+    if (program.empty()) continue;
+    const size_t named = program.find('=');
+    if (named == std::string_view::npos)
+      contenders.push_back({std::filesystem::path(program).filename(), std::string(program)});
+    else
+      contenders.push_back({std::string(program.substr(0, named)), std::string(program.substr(named + 1))});
   }
   return contenders;
 }

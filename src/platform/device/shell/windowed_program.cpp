@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/device/graphics/raster_store.h"
+#include "platform/device/libraries/loaded_library.h"
 #include "platform/device/shell/command_line.h"
 #include "platform/device/shell/shell.h"
 #include "platform/device/shell/window_loop.h"
@@ -16,8 +17,10 @@ namespace {
 
 void RunInWindow(const WindowedProgram& program, const CommandLine& given) {
   Window::RequireDisplay();
-  // While the window opens, which takes longer than both: the preferences are opened, and on a first start made
-  // with their syncs, and the first screen's art and texts are read as the last start drew them.
+  // While the window opens, which takes longer than any of them: the libraries of fonts and pictures are loaded,
+  // the preferences opened, and on a first start made with their syncs, and the first screen's art and texts read as
+  // the last start drew them.
+  auto libraries = std::async(std::launch::async, LoadLibrariesOfTheFirstScreen);
   const auto folder = given.DataFolder.GetOrElse([&] { return DataFolder::DefaultPath(program.Name); });
   auto devices = std::async(std::launch::async,
                             [folder] { return std::make_unique<Devices>(DataFolder(folder), Devices::Kind::Real); });
