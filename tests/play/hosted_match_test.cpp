@@ -103,6 +103,23 @@ class HostedMatch : public testing::Test {
     }
   }
 
+  /// Plays a casual match of Draw until a player draws, and keeps that draw from the host. Returns the drawer.
+  Seat* HoldTheFirstDraw(Option<TopicMessage>& held) {
+    Seat* drawer = nullptr;
+    for (Seat& seat : host.Seats()) {
+      seat.InterceptFromModule = [&](const TopicMessage& tm) {
+        const bool isDraw =
+            !held && tm.Key() == "SET" && PublishedTurns(seat).back().GameEvents.back().EventKey == "GDNN";
+        if (isDraw) held = tm, drawer = &seat;
+        return isDraw;
+      };
+    }
+    host.StartMatch(Casual, Draw);
+    host.PlayUntil("a draw", [&] { return held.IsSomething(); });
+    for (Seat& seat : host.Seats()) seat.InterceptFromModule = {};
+    return drawer;
+  }
+
   TemporaryFolder annsFolder;
   TemporaryFolder bobsFolder;
   TestHost host;
@@ -161,17 +178,7 @@ TEST_F(HostedMatch, TheDealerPlaysTheFirstBoneForAnOpponentWhoHoldsIt) {
 
 TEST_F(HostedMatch, ADrawnBoneStaysFaceDownUntilTheHostHasAcceptedTheDraw) {
   Option<TopicMessage> held;
-  Seat* drawer = nullptr;
-  for (Seat& seat : host.Seats()) {
-    seat.InterceptFromModule = [&](const TopicMessage& tm) {
-      const bool isDraw =
-          !held && tm.Key() == "SET" && PublishedTurns(seat).back().GameEvents.back().EventKey == "GDNN";
-      if (isDraw) held = tm, drawer = &seat;
-      return isDraw;
-    };
-  }
-  host.StartMatch(Casual, Draw);
-  host.PlayUntil("a draw", [&] { return held.IsSomething(); });
+  Seat* drawer = HoldTheFirstDraw(held);
   const BoneList hand = PublishedTurns(*drawer).back().GameEvents.back().GameData().GoodGuy.Bones;
   const auto faceDown = [&] {
     const Screen screen = drawer->Client().WaitForRest();
@@ -189,6 +196,44 @@ TEST_F(HostedMatch, ADrawnBoneStaysFaceDownUntilTheHostHasAcceptedTheDraw) {
   host.Wait(1s);
   EXPECT_EQ(faceDown(), 0);
   ExpectBothShowTheServersState();
+}
+
+// The host takes a draw, sent before the drawer left, only once she has come back to its older copy. Its copy of the
+// draw reaches her while her table still shows the copy from before, and she draws again at once.
+TEST_F(HostedMatch, ADrawThatTheHostTakesAfterTheDrawerCameBackIsShownBeforeSheDrawsAgain) {
+  Option<TopicMessage> held;
+  Seat* drawer = HoldTheFirstDraw(held);
+  const int drawnStep = held->GetDataAs<TopicMessageMultiplayerMatch>()->Step;
+
+  drawer->PassToModule({Topics::kGameUI, "UNLOAD_GAME"});
+  host.Wait(1s);
+  drawer->Host().Open(host.MatchUuid());
+  drawer->Client().WaitFor("the table", PointerPlayer::IsToMove);
+  ASSERT_EQ(host.Match().Step, drawnStep - 1);
+
+  Option<TopicMessage> copyOfTheDraw;
+  drawer->InterceptFromHost = [&](const TopicMessage& tm) {
+    const bool isTheCopy = !copyOfTheDraw && tm.Key() == "DATA" && tm.ReplyId().empty() &&
+                           tm.GetDataAs<TopicMessageMultiplayerMatch>()->Step == drawnStep;
+    if (isTheCopy) copyOfTheDraw = tm;
+    return isTheCopy;
+  };
+  drawer->Refuse(*held, TopicMessageExceptionType::NetworkUnavailable);
+  for (int waits = 0; !copyOfTheDraw; ++waits) {
+    ASSERT_LT(waits, 10) << "the draw was not sent again";
+    host.Wait(1s);
+  }
+  drawer->InterceptFromHost = {};
+  drawer->PassToModule(*copyOfTheDraw);
+  drawer->Client().Step(2);
+  const std::size_t published = PublishedTurns(*drawer).size();
+  drawer->Hand().Move();
+
+  PlayMoves(2);
+  ExpectBothShowTheServersState();
+  const auto turns = PublishedTurns(*drawer);
+  ASSERT_GT(turns.size(), published);
+  EXPECT_GT(GameTurnExtensions::LatestStep(turns[published]), drawnStep) << "she drew on the copy from before";
 }
 
 TEST_F(HostedMatch, ResigningEndsTheMatchForBothAndARematchBegins) {

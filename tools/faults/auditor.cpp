@@ -73,7 +73,8 @@ void Auditor::OnLeaving(const Seat& seat) {
 }
 
 bool Auditor::HasOpenRefusal() const {
-  return std::ranges::any_of(_writes, [](const auto& entry) { return entry.second.Refused.IsSomething(); });
+  return std::ranges::any_of(
+      _writes, [](const auto& entry) { return entry.second.Refused.IsSomething() && !entry.second.HasHeardTheEnd; });
 }
 
 void Auditor::OnSent(const Seat& seat, const TopicMessage& tm) {
@@ -96,6 +97,11 @@ void Auditor::OnSent(const Seat& seat, const TopicMessage& tm) {
 
 void Auditor::OnDelivered(const Seat& seat, const TopicMessage& tm) {
   Writes& writes = _writes[&seat];
+  if (tm.MatchesTopicKeyPattern(Topics::kMatch, "DATA")) {
+    const auto form = tm.GetDataAs<Form>();
+    if (form && form->Uuid == _host.MatchUuid() && MultiplayerMatchStatusExt::IsOver(form->Status))
+      writes.HasHeardTheEnd = true;
+  }
   const auto answered = writes.Awaited.extract(tm.ReplyId());
   if (!answered) return;
   writes.LastNews = seat.Frame();
@@ -123,7 +129,8 @@ void Auditor::CheckWrites() {
 void Auditor::CheckScreen(const Seat& seat, const Screen& screen) {
   CheckDrawIsHidden(seat, screen);
   if (screen.Offers("reload")) return;
-  if (const auto refused = _writes[&seat].Refused; refused && seat.Frame() - refused->Frame > FramesIn(kLongestSilence))
+  const auto refused = _writes[&seat].Refused;
+  if (refused && !_writes[&seat].HasHeardTheEnd && seat.Frame() - refused->Frame > FramesIn(kLongestSilence))
     throw Error(fmt::format("A refusal was hidden: {} was not told of step {}", seat.Username(), refused->Step));
   if (PointerPlayer::IsToMove(screen) && _writes[&seat].AreSettledBy(seat.Frame())) CheckTable(seat, screen);
 }

@@ -28,14 +28,16 @@ class Auditor {
   const TopicMessageMultiplayerMatch& Match() const { return _match; }
   bool IsOver() const { return MultiplayerMatchStatusExt::IsOver(_match.Status); }
   bool AwaitsAnswer(const Seat& seat) { return !_writes[&seat].Awaited.empty(); }
-  /// Whether a refused write has yet to be sent again, or taken back.
+  /// Whether a refused write has yet to be sent again, or taken back, by a player who has not heard that the match is
+  /// over: until he does, he may take a move that the server has taken for lost.
   bool HasOpenRefusal() const;
   TimeSpan Standstill() const { return UtcNow() - _lastProgress; }
 
   /// Each write that the server takes goes on from the one before, and none is sent on top of a refused one.
   void CheckWrites();
   /// No refused move passes for published: it is sent again or the player is told, and he is not asked to move on.
-  /// And whoever is asked to move sees the table that the server holds. For a screen whose animations have ended.
+  /// Once he has heard from the server that the match is over, no move can count, and its result tells him. And whoever
+  /// is asked to move sees the table that the server holds. For a screen whose animations have ended.
   void CheckScreen(const Seat& seat, const Screen& screen);
   /// What is wrong with the result on this screen, the match being over.
   Option<std::string> WrongResult(const Seat& seat, const Screen& screen) const;
@@ -59,6 +61,8 @@ class Auditor {
     Option<int> HandAfterDraw;
     /// The frame of his last move, or of the last answer to one.
     int LastNews = 0;
+    /// The server has sent him a copy of the match that is over.
+    bool HasHeardTheEnd = false;
 
     bool AreSettledBy(int frame) const;
   };

@@ -39,6 +39,10 @@ FaultyMatch::FaultyMatch(std::uint64_t seed, Tally& tally)
   for (Seat& seat : _host.Seats()) {
     _auditor.Watch(seat, LineOf(seat));
     _listening += LineOf(seat).OnDelivered.Subscribe([this, &seat](const auto&) { _lastNews[&seat] = seat.Frame(); });
+    // Not a broken promise: the host may end a match between taking a deal and hearing of it.
+    _listening += LineOf(seat).OnServed.Subscribe([this](const TopicMessage& tm) {
+      if (tm.Key() == "RESET_TIMER" && _auditor.IsOver()) ++_tally["clock resets asked for a match that is over"];
+    });
   }
 }
 

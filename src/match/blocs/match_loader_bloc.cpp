@@ -51,8 +51,12 @@ Option<MatchLoaderBloc::State> MatchLoaderBloc::MapEventToState(const Event& eve
       [&](const SwitchAI& to, const Loaded&)                 { return SwitchAIMatch(to.TMMatch); },
       [&](const ReloadMatch&, const Loaded&)                 { return ReloadCurrentMatch(); },
       [&](const ReloadMatch&, const Error& failed)           { return ReloadMatchUuid(failed.MatchUuid); },
+      [&](const HeardEnd& end, const Loaded&)                { return RetakeEndedMatch(end); },
+      [&](const HeardEnd& end, const Error& failed)          { return RetakeEndedMatch(end, failed); },
+      [&](const HeardEnd& end, const Switching& to)          { return KeepEndForLater(end, to); },
+      [&](const HeardEnd&, const auto&)                      { return Stay(); },
       [&](const LoadComplete&, const Loading&)               { return Become<Loaded>(); },
-      [&](const LoadComplete&, const Switching&)             { return Become<Loaded>(); },
+      [&](const LoadComplete&, const Switching&)             { _endForLater = Nothing; return Become<Loaded>(); },
       [&](const Unload&, const Loaded&)                      { return UnloadMatch(); },
       [&](const Unload&, const Error&)                       { return UnloadMatch(); },
       [&](const Unload&, const auto&)                        { return Stay(); },
@@ -78,6 +82,7 @@ Task<> MatchLoaderBloc::Supervise(const char* name, std::string matchUuid, Task<
 }
 
 Option<MatchLoaderBloc::State> MatchLoaderBloc::ShowAIMatch(const TopicMessageAIMatch& form) {
+  _aiForm = form;
   return Begin(Loading(form.Uuid), "ShowAIMatch", ShowAIMatchAsync(form));
 }
 
@@ -107,10 +112,14 @@ Task<> MatchLoaderBloc::ShowMultiplayerMatchAsync(std::string matchUuid) {
 
 Option<MatchLoaderBloc::State> MatchLoaderBloc::SwitchAIMatch(const TopicMessageAIMatch& form) {
   if (!MatchExtensions::IsType(_matchBloc.CurrentMatch(), MatchType::AI)) return Stay();
+  _aiForm = form;
   return Begin(Switching(form.Uuid), "SwitchAIMatch", SwitchAIMatchAsync(form));
 }
 
-Task<> MatchLoaderBloc::SwitchAIMatchAsync(TopicMessageAIMatch form) {
+Task<> MatchLoaderBloc::SwitchAIMatchAsync(TopicMessageAIMatch form) { return ReloadFromFormAsync(std::move(form)); }
+
+template <class Form>
+Task<> MatchLoaderBloc::ReloadFromFormAsync(Form form) {
   auto frame = NextFrame();
   co_await frame;
   auto cushion = ClearMatchAndLetTheSceneSettle();
@@ -128,6 +137,8 @@ Option<MatchLoaderBloc::State> MatchLoaderBloc::ReloadCurrentMatch() {
 }
 
 Option<MatchLoaderBloc::State> MatchLoaderBloc::ReloadMatchUuid(const std::string& matchUuid) {
+  if (const auto form = GivenAIForm(matchUuid))
+    return Begin(Switching(matchUuid), "ReloadMatchUuid", SwitchAIMatchAsync(*form));
   return Begin(Switching(matchUuid), "ReloadMatchUuid", ReloadMatchUuidAsync(matchUuid));
 }
 
@@ -144,19 +155,47 @@ Task<> MatchLoaderBloc::ReloadMatchUuidAsync(std::string matchUuid) {
   LoadMatch(form);
 }
 
+Option<MatchLoaderBloc::State> MatchLoaderBloc::RetakeEndedMatch(const HeardEnd& end) {
+  const auto& form = end.TMMatch;
+  if (!end.IsBehindTheTable || MatchBloc::GetMatchUuid(_matchBloc.CurrentState()) != form.Uuid) return Stay();
+  return Begin(Switching(form.Uuid), "RetakeEnd", ReloadFromFormAsync(form));
+}
+
+// The end takes the place of the failed load, and the reload prompt with it.
+Option<MatchLoaderBloc::State> MatchLoaderBloc::RetakeEndedMatch(const HeardEnd& end, const Error& failed) {
+  if (failed.MatchUuid != end.TMMatch.Uuid) return Stay();
+  return Begin(Switching(failed.MatchUuid), "RetakeEnd", ReloadFromFormAsync(end.TMMatch));
+}
+
+// A reload is on its way, and most likely brings the same end. Should it fail, the end is loaded in its place.
+Option<MatchLoaderBloc::State> MatchLoaderBloc::KeepEndForLater(const HeardEnd& end, const Switching& switching) {
+  if (switching.MatchUuid == end.TMMatch.Uuid) _endForLater = end.TMMatch;
+  return Stay();
+}
+
+Option<TopicMessageAIMatch> MatchLoaderBloc::GivenAIForm(const std::string& matchUuid) const {
+  if (_aiForm && _aiForm->Uuid == matchUuid) return _aiForm;
+  return Nothing;
+}
+
 Task<> MatchLoaderBloc::ClearMatchAndLetTheSceneSettle() {
   _matchUpdater.ClearMatch();
   return DelayRealtime(Timing::SwitchMatchCushion);
 }
 
 Option<MatchLoaderBloc::State> MatchLoaderBloc::UnloadMatch() {
+  _endForLater = Nothing;
   _matchUpdater.ClearMatch();
   return Become<NotLoaded>();
 }
 
 Option<MatchLoaderBloc::State> MatchLoaderBloc::OnLoadFailed(const MatchUuidState& state,
-                                                             const LoadFailed& loadFailed) const {
+                                                             const LoadFailed& loadFailed) {
   if (loadFailed.MatchUuid != state.MatchUuid) return Stay();
+  if (auto end = std::exchange(_endForLater, Nothing); end && end->Uuid == state.MatchUuid) {
+    Remote::Log(*this, "OnLoadFailed", "match_uuid:" + state.MatchUuid + " loads the end that came meanwhile");
+    return Begin(Switching(state.MatchUuid), "RetakeEnd", ReloadFromFormAsync(*std::move(end)));
+  }
   Remote::Log(*this, "OnLoadFailed",
               fmt::format("state:{0} match_uuid:{1} exc:{2}", FullName(HeldType(CurrentState())), state.MatchUuid,
                           ExceptionExtensions::Log(loadFailed.Exception)));

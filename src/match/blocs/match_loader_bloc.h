@@ -8,6 +8,7 @@
 #include "core/blocs/bloc.h"
 #include "match/blocs/with_match_uuid.h"
 #include "match/forms/topic_message_ai_match.h"
+#include "match/forms/topic_message_multiplayer_match.h"
 #include "platform/runtime/task.h"
 
 namespace pelmar {
@@ -63,13 +64,20 @@ struct MatchLoaderBlocTypes {
   struct SwitchCasual : MatchUuidEvent {
     using MatchUuidEvent::MatchUuidEvent;
   };
+  /// The host's copy of the match on screen that says it is over. When the table has gone on past it, with moves that
+  /// the host never took, the table is built again from the copy, as a reload would build it. It is the last word on
+  /// the match, so a reload that fails, or has failed, loads it in place of the copy that it could not fetch.
+  struct HeardEnd {
+    TopicMessageMultiplayerMatch TMMatch;
+    bool IsBehindTheTable = false;
+  };
   struct LoadFailed : MatchUuidEvent {
     LoadFailed(std::exception_ptr exception, std::string matchUuid)
         : MatchUuidEvent(std::move(matchUuid)), Exception(std::move(exception)) {}
     std::exception_ptr Exception;
   };
-  using Event = std::variant<Unload, ShowAI, ShowCasual, ShowBlitz, SwitchCasual, SwitchAI, ReloadMatch, LoadComplete,
-                             LoadFailed>;
+  using Event = std::variant<Unload, ShowAI, ShowCasual, ShowBlitz, SwitchCasual, SwitchAI, ReloadMatch, HeardEnd,
+                             LoadComplete, LoadFailed>;
 };
 
 /// Loads, switches, reloads and unloads the match on screen. `Loaded` is the sign that its game may be built.
@@ -93,14 +101,22 @@ class MatchLoaderBloc : public MatchLoaderBlocTypes,
   Option<State> SwitchCasualMatch(const std::string& matchUuid);
   Option<State> ReloadCurrentMatch();
   Option<State> ReloadMatchUuid(const std::string& matchUuid);
+  Option<State> RetakeEndedMatch(const HeardEnd& end);
+  Option<State> RetakeEndedMatch(const HeardEnd& end, const Error& failed);
+  Option<State> KeepEndForLater(const HeardEnd& end, const Switching& switching);
   Option<State> UnloadMatch();
-  Option<State> OnLoadFailed(const MatchUuidState& state, const LoadFailed& loadFailed) const;
+  Option<State> OnLoadFailed(const MatchUuidState& state, const LoadFailed& loadFailed);
 
   // Each first waits a frame, so that the state which its transition gives is in place when it goes on.
   Task<> ShowAIMatchAsync(TopicMessageAIMatch form);
   Task<> ShowMultiplayerMatchAsync(std::string matchUuid);
   Task<> SwitchAIMatchAsync(TopicMessageAIMatch form);
   Task<> ReloadMatchUuidAsync(std::string matchUuid);
+  /// Clears the match on screen, and loads the form once the scene has settled.
+  template <class Form>
+  Task<> ReloadFromFormAsync(Form form);
+  /// A host keeps no match against the computer that it would give out again: it gave the form with its command.
+  Option<TopicMessageAIMatch> GivenAIForm(const std::string& matchUuid) const;
 
   /// Enters `next` and sees `load` through: its failure is logged under `name` and pushed as `LoadFailed`.
   template <class Next>
@@ -119,6 +135,10 @@ class MatchLoaderBloc : public MatchLoaderBlocTypes,
   MatchUpdater& _matchUpdater;
   IMatchRepository& _matchRepository;
   AppStateLogger& _asl;
+  /// The form of the last match against the computer that the host gave to be shown.
+  Option<TopicMessageAIMatch> _aiForm;
+  /// An end that the host sent while the match was being reloaded: it is loaded if the reload fails.
+  Option<TopicMessageMultiplayerMatch> _endForLater;
   TaskScope _tasks;
 };
 

@@ -1,17 +1,24 @@
 #include "scene/hud/game_reloader.h"
 
+#include "core/records/multiplayer_match.h"
 #include "match/actions/i_match_actions.h"
 #include "match/blocs/match_loader_bloc.h"
 #include "match/blocs/publish_status_bloc.h"
+#include "match/match_extensions.h"
 
 namespace pelmar {
 
 void GameReloader::SetDependencies(PublishStatusBloc& publishStatusBloc, MatchLoaderBloc& matchLoaderBloc,
-                                   IMatchActions& matchActions) {
+                                   IMatchActions& matchActions, MatchBloc& matchBloc) {
   _publishStatusBloc = &publishStatusBloc;
   _matchLoaderBloc = &matchLoaderBloc;
   _matchActions = &matchActions;
+  _matchBloc = &matchBloc;
   OnDependenciesSet();
+}
+
+void GameReloader::Show() {
+  if (!_isResultFinal) SetShowing(true);
 }
 
 void GameReloader::Init() {
@@ -21,6 +28,26 @@ void GameReloader::Init() {
   Keep(_matchLoaderBloc->When<MatchLoaderBloc::Loaded>().Subscribe([this](const auto&) { Hide(); }));
   // With the match gone there is nothing to reload, and the prompt would cover whatever takes its place.
   Keep(_matchLoaderBloc->When<MatchLoaderBloc::NotLoaded>().Subscribe([this](const auto&) { Hide(); }));
+  Keep(_matchBloc->OnStateChanges().Subscribe([this](const MatchBloc::State& state) { OnMatchState(state); }));
+}
+
+void GameReloader::OnMatchState(const MatchBloc::State& state) {
+  const auto* held = As<MatchBloc::MatchState>(state);
+  if (held == nullptr || Is<MatchBloc::ActiveMatch>(state)) {
+    _playedOn = held ? held->Match->Updated : Nothing;
+    _isResultFinal = false;
+  } else if (IsHostsWord(*held->Match)) {
+    _isResultFinal = true;
+    Hide();
+  }
+}
+
+// The one end that a table makes itself is the completion of its last move, which keeps the time of the copy that it
+// was played on, and which the host may yet refuse. Any other end came from the host: resigned, run out, ended by the
+// host, or a completion that the host has taken and sent back; and so did a match that was loaded over.
+bool GameReloader::IsHostsWord(const Match& ended) const {
+  const auto* multiplayer = MatchExtensions::AsMultiplayer(ended);
+  return multiplayer && (multiplayer->Status != MultiplayerMatchStatus::Ended || ended.Updated != _playedOn);
 }
 
 void GameReloader::OnEnabled() {

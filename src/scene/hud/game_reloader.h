@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/app/injected_behaviour.h"
+#include "core/records/timestamp.h"
+#include "match/blocs/match_bloc.h"
 #include "platform/runtime/event.h"
 #include "platform/ui/scene/scene_object.h"
 
@@ -11,6 +13,7 @@ class MatchLoaderBloc;
 class PublishStatusBloc;
 
 /// Offers to reload the match, or to leave it, when a move could not be published or the match could not be loaded.
+/// Once the host has said that the match is over, its result is final, and no failure brings the offer back.
 class GameReloader : public InjectedBehaviour {
  public:
   explicit GameReloader(SceneObject& container) : _container(container) {}
@@ -18,9 +21,9 @@ class GameReloader : public InjectedBehaviour {
   Event<> OnConfirmReload;
 
   void SetDependencies(PublishStatusBloc& publishStatusBloc, MatchLoaderBloc& matchLoaderBloc,
-                       IMatchActions& matchActions);
+                       IMatchActions& matchActions, MatchBloc& matchBloc);
 
-  void Show() { SetShowing(true); }
+  void Show();
   void PromptReloadMatch() { Show(); }
   void Hide() { SetShowing(false); }
 
@@ -35,11 +38,19 @@ class GameReloader : public InjectedBehaviour {
 
  private:
   void SetShowing(bool showing);
+  void OnMatchState(const MatchBloc::State& state);
+  bool IsHostsWord(const Match& ended) const;
 
   Handle<SceneObject> _container;
   PublishStatusBloc* _publishStatusBloc = nullptr;
   MatchLoaderBloc* _matchLoaderBloc = nullptr;
   IMatchActions* _matchActions = nullptr;
+  MatchBloc* _matchBloc = nullptr;
+  /// The time of the last copy of the match on screen that was not over: the one that its last move was played on.
+  Option<Timestamp> _playedOn;
+  /// The host has said that the match on screen is over. A write or a reload that fails after that, or that was under
+  /// way when the word came, has nothing left to carry on.
+  bool _isResultFinal = false;
 };
 
 }  // namespace pelmar

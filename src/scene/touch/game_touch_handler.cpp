@@ -74,8 +74,13 @@ void GameTouchHandler::ListenToTheGame(PublishStatusBloc& publishStatusBloc) {
 
 bool GameTouchHandler::IsTouchRefused() const {
   const GameData& data = _game.GameData();
-  return _isPublishing || !data.IsGoodGuysTurn || data.IsOver || !MatchExtensions::IsPlayersTurn(_currentMatch.Match());
+  return _isPublishing || !data.IsGoodGuysTurn || data.IsOver ||
+         !MatchExtensions::IsPlayersTurn(_currentMatch.Match()) || IsTableBehind();
 }
+
+// A newer copy of the match has come in, and the controller is yet to picture it: a move made now would be made on a
+// state that the match has left, and its steps would be refused as already taken.
+bool GameTouchHandler::IsTableBehind() const { return _gameTurnBloc.CurrentStep() > _game.GameData().Step; }
 
 void GameTouchHandler::DisableTouch() {
   MakeOnlyTouchable(nullptr);

@@ -36,6 +36,7 @@ class GameTouchHandler {
   void ListenToTheGame(PublishStatusBloc& publishStatusBloc);
 
   bool IsTouchRefused() const;
+  bool IsTableBehind() const;
   void DisableTouch();
   void RestoreTouch();
   void MakeOnlyTouchable(const BoneView* touchable);
@@ -67,6 +68,7 @@ class GameTouchHandler {
   GameViewRefs& _gameViewRefs;
   CurrentMatch& _currentMatch;
   OptionalAppStateLog _asl;
+  /// Its turn runs ahead of the table from the arrival of a newer copy until the controller has replayed it.
   GameTurnBloc& _gameTurnBloc;
   bool _isMultiplayer;
   bool _isBoneyardTappable = false;

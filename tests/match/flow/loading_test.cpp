@@ -132,6 +132,22 @@ TEST_F(Loading, AMatchThatIsNotTakenTimesOutEvenWhilePaused) {
                             HasSubstr("ListenForMatchLoaded Error Orig: a State:a MatchBloc:old")}));
 }
 
+TEST_F(Loading, AMatchAgainstTheComputerIsReloadedFromTheFormThatTheHostGave) {
+  _matchBloc.PushEvent(
+      MatchBloc::LoadNewMatch(std::make_shared<AIMatch>(MatchFields{"old"}, AIMatchDifficulty::One, 0, 0)));
+  Command("LOAD_AI_GAME", "a", AIForm("a").ToData());
+  _time.Advance(4s);
+  ASSERT_EQ(StateOf(_loader), "Error");
+  TakeSent();
+  _time.TakeErrors();
+
+  _loader.PushEvent(Loader::ReloadMatch{});
+  _time.Advance(1s);
+  EXPECT_EQ(StateOf(_loader), "Loaded");
+  EXPECT_EQ(Held()->Uuid, "a");
+  EXPECT_THAT(TakeKeys(), ElementsAre("MATCH_LOADED")) << "a host answers GET only for multiplayer matches";
+}
+
 TEST_F(Loading, TheAppStateLogFollowsTheBlocsButNotEveryStep) {
   Load();
   _loader.PushEvent(Loader::LoadComplete{});

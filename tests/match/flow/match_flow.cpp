@@ -74,7 +74,7 @@ Json Copy::ToJson() const {
   form.Status = Status;
   form.ActivePlayerUuid = IsMyTurn ? kMe : kThem;
   form.Players = {{.User = {kMe, "Ann"}, .Status = MyStatus}, {.User = {kThem, "Bo"}}};
-  const GameTurn turn(false, {GameEvent("NTNN", Position(Step, IsMyTurn, false, Uuid), Uuid)});
+  const GameTurn turn(false, {GameEvent("NTNN", Position(Step, IsMyTurn, IsGameOver, Uuid), Uuid)});
   if (Step > 0) form.MatchData = MatchConversion::ToMatchData(turn, kMe);
 
   Json json = form.ToJson();

@@ -35,6 +35,8 @@ struct Copy {
   MultiplayerMatchStatus Status = MultiplayerMatchStatus::Open;
   PlayerInMatchStatus MyStatus = PlayerInMatchStatus::InProgress;
   bool IsMuted = false;
+  /// Whether the game of its turn is over, as after the last move.
+  bool IsGameOver = false;
   /// On the server's clock, which is `ServerLead` ahead of the device's.
   TimeSpan TimeLeft = 30s;
   TimeSpan ServerLead{};

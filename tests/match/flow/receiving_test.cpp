@@ -36,13 +36,16 @@ TEST_F(Receiving, ACopyIsTakenOnlyWhenItBringsNews) {
            Case{"older, but the turn has passed", {.IsMyTurn = false}, true},
            Case{"muted", {.IsMuted = true}, true},
            Case{"from before the last move", {.Step = 2, .IsMyTurn = false, .Updated = 9}, false},
+           // The table is built again from it, as the host took none of its moves after that step.
            Case{"over before the last move", {.Step = 2, .Status = MatchStatus::Quit}, true},
        }) {
     Load({.Updated = 5});
     const auto before = Held();
     Push(pushed);
+    _time.Advance(300ms);
     EXPECT_EQ(Held() != before, isTaken) << what;
-    EXPECT_EQ(_turnBloc.CurrentStep(), std::max(4, pushed.Step)) << what;
+    const bool isRebuilt = pushed.Status != MatchStatus::Open;
+    EXPECT_EQ(_turnBloc.CurrentStep(), isRebuilt ? pushed.Step : std::max(4, pushed.Step)) << what;
     Unload();
   }
 }
@@ -90,6 +93,53 @@ TEST_F(Receiving, ABrokenCopyIsLoggedAndLaterOnesStillArrive) {
 
   Push(Copy{.Step = 6, .Updated = 1});
   EXPECT_EQ(_turnBloc.CurrentStep(), 6);
+}
+
+// A reload loads the copy that the host gave when it was asked. Pushed while that answer is on its way, or while the
+// table is cleared for the reload, the opponent's move or resignation is newer, and the table must not lag it.
+TEST_F(Receiving, WhatThePlayerHearsWhileHeReloadsOutlivesTheOlderCopyThatTheReloadFetched) {
+  struct Case {
+    const char* What;
+    Copy Pushed;
+    const char* State;
+  };
+  int matches = 0;
+  // While the answer is on its way the match from before is held, and during the pause that follows none.
+  for (const auto& [pushedAfterMs, held] : {std::pair(20, "ActiveMatch"), std::pair(150, "NoMatch")}) {
+    for (auto [what, pushed, state] : {
+             Case{"the opponent's move", {.Step = 6, .Updated = 7}, "ActiveMatch"},
+             Case{"his resignation", {.IsMyTurn = false, .Updated = 7, .Status = MatchStatus::Quit}, "EndedMatch"},
+         }) {
+      pushed.Uuid = std::to_string(++matches);
+      Load({.Uuid = pushed.Uuid, .IsMyTurn = false, .Updated = 5});
+      _loader.PushEvent(MatchLoaderBloc::ReloadMatch{});
+      _time.Advance(std::chrono::milliseconds(pushedAfterMs));
+      ASSERT_EQ(StateOf(_matchBloc), held);
+      Push(pushed);
+      _time.Advance(1s);
+      ASSERT_EQ(StateOf(_loader), "Loaded");
+      EXPECT_EQ(StateOf(_matchBloc), state) << what << " after " << pushedAfterMs << " ms";
+      EXPECT_EQ(Held()->Updated, Timestamp(VirtualTime::kStart + 7s)) << what << " after " << pushedAfterMs << " ms";
+      EXPECT_EQ(_turnBloc.CurrentStep(), pushed.Step) << what << " after " << pushedAfterMs << " ms";
+      Unload();
+    }
+  }
+  EXPECT_THAT(_time.TakeErrors(), IsEmpty());
+}
+
+// The host's word that the match is over is its last, and stands where the reload that was on its way fails.
+TEST_F(Receiving, AnEndHeardWhileAReloadIsOnItsWayIsLoadedWhenTheReloadFails) {
+  Load({.Updated = 5});
+  Refuse("GET", TopicMessageExceptionType::NetworkTimeout);
+  _loader.PushEvent(MatchLoaderBloc::ReloadMatch{});
+  _time.Advance(20ms);
+  Push({.IsMyTurn = false, .Updated = 7, .Status = MatchStatus::Quit});
+  _time.Advance(1s);
+
+  EXPECT_EQ(StateOf(_loader), "Loaded");
+  EXPECT_EQ(StateOf(_matchBloc), "EndedMatch");
+  EXPECT_EQ(Held()->Updated, Timestamp(VirtualTime::kStart + 7s));
+  EXPECT_THAT(_time.TakeErrors(), Contains(HasSubstr("ReloadMatchUuid")));
 }
 
 TEST_F(Receiving, ACopyAtOddsWithItsTurnIsReportedAndStillTaken) {
@@ -141,26 +191,40 @@ TEST_F(Receiving, AResumeFetchesUntilOneTrySucceedsAndAtMostFiveTimes) {
   EXPECT_EQ(FetchesWithin(30s), 1);
 }
 
-TEST_F(Receiving, OnlyAMatchThatWasQuitOrRanOutIsAnnounced) {
+TEST_F(Receiving, OnlyAMatchThatEndedWithoutALastMoveIsAnnounced) {
   int announcements = 0;
   const auto listening = NotificationCenter::Instance().AddListener([&](const Notification&) { ++announcements; },
                                                                     NotificationType::GameQuitOrExpired);
   struct Case {
-    MatchType Type;
-    MatchStatus Status;
-    PlayerInMatchStatus Mine;
+    const char* What;
+    Copy Ended;
     int Announcements;
     int Reports;
   };
   using enum PlayerInMatchStatus;
-  for (const auto& end :
-       {Case{MatchType::Blitz, MatchStatus::Ended, Won, 0, 0}, Case{MatchType::Blitz, MatchStatus::Quit, QuitOn, 1, 0},
-        Case{MatchType::Casual, MatchStatus::TimeExpired, TimeExpired, 1, 0},
-        Case{MatchType::Blitz, MatchStatus::TimeExpired, TimeExpiredOn, 1, 1}}) {
-    Load({.Type = end.Type});
-    Push(Copy{.Type = end.Type, .Status = end.Status, .MyStatus = end.Mine});
-    EXPECT_EQ(std::exchange(announcements, 0), end.Announcements) << ToString(end.Mine);
-    EXPECT_EQ(CountWithin(1s, "BLITZ_TIMEOUT"), end.Reports) << ToString(end.Mine);
+  constexpr auto kBlitz = MatchType::Blitz;
+  for (const auto& [what, ended, expectedAnnouncements, reports] : {
+           Case{"by the last move",
+                {.Type = kBlitz, .Step = 6, .Status = MatchStatus::Ended, .MyStatus = Won, .IsGameOver = true},
+                0,
+                0},
+           Case{"by the host, with the game going on",
+                {.Type = kBlitz, .Status = MatchStatus::Ended, .MyStatus = Won},
+                1,
+                0},
+           Case{"by the host, at the step of the last move",
+                {.Step = 6, .IsMyTurn = false, .Status = MatchStatus::Ended, .MyStatus = Lost},
+                1,
+                0},
+           Case{"by resigning", {.Type = kBlitz, .Status = MatchStatus::Quit, .MyStatus = QuitOn}, 1, 0},
+           Case{"by the clock, in a casual match", {.Status = MatchStatus::TimeExpired, .MyStatus = TimeExpired}, 1, 0},
+           Case{"by the clock", {.Type = kBlitz, .Status = MatchStatus::TimeExpired, .MyStatus = TimeExpiredOn}, 1, 1},
+       }) {
+    Load({.Type = ended.Type});
+    Push(ended);
+    EXPECT_EQ(std::exchange(announcements, 0), expectedAnnouncements) << what;
+    EXPECT_EQ(CountWithin(1s, "BLITZ_TIMEOUT"), reports) << what;
+    EXPECT_EQ(announcements, 0) << what << ": announced once";
     Unload();
   }
 }
@@ -195,8 +259,24 @@ TEST_F(BlitzClock, AfterAMoveTheClockIsStaleUntilTheHostTellsTheNewExpiry) {
 
   Push(Copy{.Type = MatchType::Blitz, .Step = 6, .IsMyTurn = false, .Updated = 1});
   EXPECT_FALSE(Running()->HasStaleExpireTime);
-  Push(Copy{.Type = MatchType::Blitz, .Status = MatchStatus::Quit});
+  Push(Copy{.Type = MatchType::Blitz, .Updated = 2, .Status = MatchStatus::Quit});
+  _time.Advance(300ms);
   EXPECT_EQ(StateOf(The<TurnTimerBloc>()), "TimerInactive");
+}
+
+TEST_F(BlitzClock, AFreshClockIsAskedForOnlyWhenTheHostHoldsTheDealOrThePass) {
+  Load({.Type = MatchType::Blitz, .Step = 40});
+  // The player resigned somewhere else, and the news has not come.
+  Refuse("SET", TopicMessageExceptionType::NotPlayersTurn);
+  Record(NotificationType::HandDealt, Position(41, true));
+  EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), 0) << "the host refused the deal";
+  EXPECT_EQ(StateOf(_status), "Error");
+
+  Json passed = Copy{.Type = MatchType::Blitz, .Step = 44, .Updated = 1}.ToJson();
+  passed["match_data"]["ges"][0]["e"] = "BANN";
+  passed["match_data"]["o"] = true;
+  Push(passed);
+  EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), 1) << "the host brought the pass";
 }
 
 TEST_F(BlitzClock, EachDealOrPassAsksOnceForAFreshClockInEveryBlitzMatch) {
@@ -206,13 +286,21 @@ TEST_F(BlitzClock, EachDealOrPassAsksOnceForAFreshClockInEveryBlitzMatch) {
   Record(NotificationType::BadGuyPassed, Position(43, true));
   EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), 2);
 
-  for (const auto& [next, resets] : {std::pair{Copy{.Uuid = "b", .Type = MatchType::Blitz}, 1},
-                                     std::pair{Copy{.Uuid = "c", .Type = MatchType::Blitz, .IsMyTurn = false}, 0},
-                                     std::pair{Copy{.Uuid = "d"}, 0}}) {
+  struct Case {
+    Copy Next;
+    int DealtAt;
+    int Resets;
+  };
+  // Back in the first match, the host has not heard of the deal that was reported before the player left it.
+  for (const auto& [next, dealtAt, resets] :
+       {Case{{.Uuid = "b", .Type = MatchType::Blitz}, 5, 1},
+        Case{{.Uuid = "c", .Type = MatchType::Blitz, .IsMyTurn = false}, 5, 0}, Case{{.Uuid = "d"}, 5, 0},
+        Case{{.Uuid = "a", .Type = MatchType::Blitz, .Step = 40}, 41, 0},
+        Case{{.Uuid = "b", .Type = MatchType::Blitz, .Step = 6}, 7, 1}}) {
     Unload();
     Load(next);
-    Record(NotificationType::HandDealt, Position(5, true, false, next.Uuid));
-    EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), resets) << next.Uuid;
+    Record(NotificationType::HandDealt, Position(dealtAt, true, false, next.Uuid));
+    EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), resets) << next.Uuid << " " << dealtAt;
   }
 }
 

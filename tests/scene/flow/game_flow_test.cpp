@@ -9,7 +9,15 @@ using testing::SizeIs;
 
 using GameFlow = HostedTable;
 
+constexpr int kEnded = 2;
+constexpr int kDeclined = 3;
 constexpr int kQuit = 8;
+constexpr int kAdminClosed = 9;
+constexpr int kCancelled = 10;
+constexpr int kResigned = 1;
+constexpr int kWon = 2;
+constexpr int kLost = 3;
+constexpr int kQuitOn = 9;
 
 TEST_F(GameFlow, OnlyTheDeviceThatIsToMoveDeals) {
   EXPECT_THAT(Load({.IsMyTurn = false}).BonesIn("hand"), IsEmpty());
@@ -33,6 +41,60 @@ TEST_F(GameFlow, AnOpenMenuMakesWayForTheResult) {
   const Screen screen = Settle();
   EXPECT_FALSE(screen.Offers("resign"));
   EXPECT_TRUE(screen.Offers("rematch"));
+}
+
+/// A status with which the host ends a match while its game goes on, and the result that the table shows for it.
+struct HostsEnd {
+  int Status;
+  const char* Result;
+
+  friend void PrintTo(const HostsEnd& end, std::ostream* out) { *out << "status " << end.Status; }
+};
+
+class HostEndsTheMatch : public HostedTable, public testing::WithParamInterface<HostsEnd> {};
+
+TEST_P(HostEndsTheMatch, WhileItsGameGoesOnAndTheTableShowsTheHostsResultAndNothingMore) {
+  HostMatch match{"p:54;o:53,10;a:66,43;y:11"};
+  ASSERT_TRUE(Load(match).Bone("53").IsTouchable);
+  match.Status = GetParam().Status;
+  match.Mine = {.Status = kLost, .Score = 40};
+  match.Theirs = {.Status = kWon, .Score = 65};
+  Push(match);
+
+  const Screen screen = Settle();
+  EXPECT_TRUE(screen.Offers("rematch"));
+  EXPECT_EQ(screen.Label("status"), GetParam().Result);
+  for (const char* bone : {"53", "10", "66"}) EXPECT_FALSE(screen.Bone(bone).IsTouchable) << bone;
+  EXPECT_THAT(Sent("ACKNOWLEDGE_END"), SizeIs(1));
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("GameOverModal Mismatch")));
+}
+
+// Declined, closed by the host's staff or cancelled, a match has no winner to name.
+INSTANTIATE_TEST_SUITE_P(Statuses, HostEndsTheMatch,
+                         testing::Values(HostsEnd{kEnded, "You lost by 25"}, HostsEnd{kDeclined, ""},
+                                         HostsEnd{kAdminClosed, ""}, HostsEnd{kCancelled, ""}),
+                         [](const auto& info) { return std::to_string(info.param.Status); });
+
+// The opponent resigned while my move was on its way, and the host refused it: the table goes back to the host's.
+TEST_F(GameFlow, AnEndThatTheHostSentBeforeItTookMyMoveIsShownOnTheHostsTable) {
+  HostMatch match{"p:54;o:53,10;a:66,43;y:11"};
+  Load(match);
+  _isHostSlow = true;
+  Refuse("MOVE", 403);
+  _client.Drag(PathOf("53", CenterOf("54")));
+  ASSERT_EQ(Settle().Bone("53").Place, "board");
+
+  match.Status = kQuit;
+  match.Mine = {.Status = kQuitOn, .Score = 0};
+  match.Theirs = {.Status = kResigned, .Score = 0};
+  Push(match);
+  _isHostSlow = false;
+
+  const Screen screen = Settle();
+  EXPECT_EQ(screen.Label("status"), "Your opponent resigned the game");
+  EXPECT_EQ(screen.Bone("53").Place, "hand");
+  EXPECT_FALSE(screen.Offers("reload"));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("MatchRepository TopicMessageException")));
 }
 
 TEST_F(GameFlow, TheBlitzIntroIsNotRepeatedWhileTheDealIsAwaited) {

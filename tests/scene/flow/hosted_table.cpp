@@ -8,7 +8,10 @@
 namespace pelmar {
 namespace {
 
-Json PlayerForm(const char* uuid) { return {{"player_uuid", uuid}, {"username", uuid}, {"access_mask", 1}}; }
+Json PlayerForm(const char* uuid, const HostMatch::Seat& seat) {
+  return {
+      {"player_uuid", uuid}, {"username", uuid}, {"access_mask", 1}, {"status", seat.Status}, {"score", seat.Score}};
+}
 
 }  // namespace
 
@@ -21,7 +24,7 @@ Json HostMatch::ToJson() const {
             {"player_uuid", "me"},
             {"status", Status},
             {"active_player_uuid", IsMyTurn ? "me" : "them"},
-            {"players", {{"me", PlayerForm("me")}, {"them", PlayerForm("them")}}},
+            {"players", {{"me", PlayerForm("me", Mine)}, {"them", PlayerForm("them", Theirs)}}},
             {"server_time", ToIsoText(UtcNow())},
             {"expires", ToIsoText(UtcNow() + 60s)},
             {"timeout", 60}};
@@ -94,14 +97,19 @@ std::vector<Vec2> HostedTable::PathOf(const std::string& bone, Vec2 target) {
 void HostedTable::Serve() {
   for (const std::string& text : _client.TakeToHost()) {
     const Json& message = _sent.emplace_back(ParseJson(text));
-    if (message["key"] == "GET") {
-      Reply(message, "CLIENT.MATCH", "DATA", _matches.at(message["mid"]).ToJson());
-    } else if (!message.value("requestid", "").empty()) {
-      _unanswered.push_back(message);
-    }
+    if (!message.value("requestid", "").empty()) _unanswered.push_back(message);
   }
   if (_isHostSlow) return;
-  for (const Json& request : std::exchange(_unanswered, {})) Reply(request, "CLIENT.ACK", "OK", Json::object());
+  for (const Json& request : std::exchange(_unanswered, {})) Answer(request);
+}
+
+void HostedTable::Answer(const Json& request) {
+  const std::string key = request["key"];
+  if (const auto refusal = _refusals.find(key); refusal != _refusals.end()) {
+    return Reply(request, "CLIENT.ACK", "ERROR", {{"code", refusal->second}, {"error", "Refused"}});
+  }
+  if (key == "GET") return Reply(request, "CLIENT.MATCH", "DATA", _matches.at(request["mid"]).ToJson());
+  Reply(request, "CLIENT.ACK", "OK", Json::object());
 }
 
 void HostedTable::Reply(const Json& request, const std::string& topic, const std::string& key, const Json& data) {

@@ -22,6 +22,11 @@ struct HostMatch {
   Kind Type = Casual;
   bool IsMyTurn = true;
   int Status = 1;
+  /// Each player's status and score, as the host marks them at the end.
+  struct Seat {
+    int Status = 0;
+    int Score = 0;
+  } Mine, Theirs;
   int Step = 10;
   std::string Uuid = "a";
 
@@ -44,6 +49,8 @@ class HostedTable : public testing::Test {
   void Push(const HostMatch& match);
   /// Long enough for a move to be published and pictured.
   Screen Settle();
+  /// From now on the host answers requests with this key by an error with this code.
+  void Refuse(const std::string& key, int code) { _refusals[key] = code; }
 
   /// The data of the module's messages with this key so far.
   std::vector<Json> Sent(const std::string& key) const;
@@ -59,14 +66,16 @@ class HostedTable : public testing::Test {
   TemporaryFolder _folder;
   Driver _driver;
   DriverClient _client{_driver};
-  /// While it is set, moves wait for their answer.
+  /// While it is set, requests wait for their answer.
   bool _isHostSlow = false;
 
  private:
   void Serve();
+  void Answer(const Json& request);
   void Reply(const Json& request, const std::string& topic, const std::string& key, const Json& data);
 
   std::map<std::string, HostMatch> _matches;
+  std::map<std::string, int> _refusals;
   std::vector<Json> _sent;
   std::vector<Json> _unanswered;
   Subscription _serving = _client.Stepped.Subscribe([this] { Serve(); });

@@ -122,5 +122,22 @@ TEST_F(Touch, ADrawnBoneWaitsFaceDownForTheHostAndNothingElseMoves) {
   EXPECT_THAT(Sent("SET"), SizeIs(1));
 }
 
+// As when the host takes a draw that the player sent before he left, only after he came back to its older copy.
+TEST_F(Touch, NoBoneIsTakenOnATableThatHasYetToShowTheHostsNewerCopy) {
+  const Screen before = Load({kMustDraw});
+  Push({.Position = "p:66;o:21,10,61;a:55,54;y:XX,XX,62", .Step = 11});
+  _client.Step();
+  _client.TapAt(before.Bone("62").Box.Center());
+  const Screen caughtUp = Settle();
+  EXPECT_EQ(caughtUp.Bone("61").Place, "hand");
+  EXPECT_EQ(caughtUp.Bone("62").Place, "boneyard");
+  EXPECT_THAT(Sent("SET"), IsEmpty());
+
+  _client.Drag(PathOf("61", CenterOf("66")));
+  EXPECT_EQ(Settle().Bone("61").Place, "board");
+  ASSERT_THAT(Sent("MOVE"), SizeIs(1));
+  EXPECT_GT(Sent("MOVE")[0]["step"], 11);
+}
+
 }  // namespace
 }  // namespace pelmar
