@@ -169,6 +169,7 @@ float Typeface::WidthInEms(std::string_view line) { return FontFor(line).WidthIn
 int Typeface::Margin(const TextStyle& style, float scale) { return 2 + Round(style.Size * scale * kMarginInEms); }
 
 Picture Typeface::Rasterize(const TextLayout& layout, float scale) {
+  AwaitWarming();  // The recipe asks the font library for its version.
   const TextStyle& style = layout.Style;
   const Vec2 margin{static_cast<float>(Margin(style, scale))};
   const Vec2 block = layout.Size() * scale;
