@@ -6,7 +6,6 @@
 #include <mutex>
 #include <utility>
 
-#include <SDL.h>
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
@@ -143,33 +142,19 @@ Typeface::Typeface()
 }
 
 Typeface::~Typeface() {
-  AwaitWarming();
   _main.reset();
   _fallback.reset();
   const std::scoped_lock lock(LibraryLock());
   TTF_Quit();
 }
 
-void Typeface::WarmUp() {
-  AwaitWarming();
-  _warming = std::async(std::launch::async, [&font = *_main] {
-    font.WidthInEms(kWarmedLetters);
-    SDL_TLSCleanup();  // SDL frees its last error only on threads of its own.
-  });
-}
-
-void Typeface::AwaitWarming() {
-  // Only waits: a font that failed to open is tried again, and so says so, where it is next used.
-  if (_warming.valid()) _warming.wait();
-  _warming = {};
-}
+void Typeface::WarmUp() { _main->WidthInEms(kWarmedLetters); }
 
 float Typeface::WidthInEms(std::string_view line) { return FontFor(line).WidthInEms(std::string(line)); }
 
 int Typeface::Margin(const TextStyle& style, float scale) { return 2 + Round(style.Size * scale * kMarginInEms); }
 
 Picture Typeface::Rasterize(const TextLayout& layout, float scale) {
-  AwaitWarming();  // The recipe asks the font library for its version.
   const TextStyle& style = layout.Style;
   const Vec2 margin{static_cast<float>(Margin(style, scale))};
   const Vec2 block = layout.Size() * scale;
@@ -220,7 +205,6 @@ std::string Typeface::RecipeOf(const TextLayout& layout, float scale) {
 }
 
 Typeface::Font& Typeface::FontFor(std::string_view line) {
-  AwaitWarming();
   const bool hasAll =
       std::ranges::all_of(DecodeUtf8(line), [this](char32_t character) { return _main->Has(character); });
   return hasAll ? *_main : *_fallback;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <memory>
 
 #include "platform/device/graphics/pixel_size.h"
@@ -17,8 +16,8 @@ class Typeface final : public ITextMeasurer {
   Typeface();
   ~Typeface() override;
 
-  /// Opens the main font and readies it for measuring on a thread of its own, which its first use awaits: that took
-  /// a good part of the first screen's drawing.
+  /// Opens the main font and readies it for measuring, which took a good part of the first screen's drawing: a
+  /// start-up does it on another thread while the window opens.
   void WarmUp();
 
   float WidthInEms(std::string_view line) override;
@@ -35,11 +34,9 @@ class Typeface final : public ITextMeasurer {
   static std::string RecipeOf(const TextLayout& layout, float scale);
 
   Font& FontFor(std::string_view line);
-  void AwaitWarming();
 
   std::unique_ptr<Font> _main;
   std::unique_ptr<Font> _fallback;
-  std::future<void> _warming;
 };
 
 }  // namespace pelmar

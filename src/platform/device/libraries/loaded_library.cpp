@@ -7,8 +7,9 @@
 
 namespace pelmar {
 
-// Bound at once, so that the thread that loads it pays for all of it. It stays loaded until the program ends.
-LoadedLibrary::LoadedLibrary(std::string name) : _name(std::move(name)), _handle(dlopen(_name.c_str(), RTLD_NOW)) {
+// Its functions are bound as they are first called: binding all at once cost the loading thread more than the few
+// calls that the game makes. It stays loaded until the program ends.
+LoadedLibrary::LoadedLibrary(std::string name) : _name(std::move(name)), _handle(dlopen(_name.c_str(), RTLD_LAZY)) {
   if (!_handle) _failure = dlerror();
 }
 

@@ -10,10 +10,15 @@ constexpr int kWindDownFrames = 30;
 }  // namespace
 
 Shell::Shell(const Options& options)
-    : Shell(options, std::make_unique<pelmar::Devices>(DataFolder(options.DataFolder), options.DeviceKind)) {}
+    : Shell(options, std::make_unique<pelmar::Devices>(DataFolder(options.DataFolder), options.DeviceKind),
+            std::make_unique<pelmar::Typeface>()) {}
 
-Shell::Shell(const Options& options, std::unique_ptr<pelmar::Devices> devices)
-    : _loop(options.UtcNow, options.LocalOffset), _devices(std::move(devices)), _host(options.Host) {
+Shell::Shell(const Options& options, std::unique_ptr<pelmar::Devices> devices,
+             std::unique_ptr<pelmar::Typeface> typeface)
+    : _loop(options.UtcNow, options.LocalOffset),
+      _devices(std::move(devices)),
+      _typeface(std::move(typeface)),
+      _host(options.Host) {
   _stage.Canvas().SetWindowSize(options.WindowSize.AsVec2());
 }
 

@@ -3,6 +3,7 @@
 #include <future>
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include "platform/device/graphics/raster_store.h"
 #include "platform/device/libraries/loaded_library.h"
@@ -17,10 +18,16 @@ namespace {
 
 void RunInWindow(const WindowedProgram& program, const CommandLine& given) {
   Window::RequireDisplay();
-  // While the window opens, which takes longer than any of them: the libraries of fonts and pictures are loaded,
-  // the preferences opened, and on a first start made with their syncs, and the first screen's art and texts read as
-  // the last start drew them.
-  auto libraries = std::async(std::launch::async, LoadLibrariesOfTheFirstScreen);
+  // While the window opens, which takes longer than any of them: the libraries of fonts and pictures are loaded and
+  // the font readied for measuring, the preferences opened, and on a first start made with their syncs, and the first
+  // screen's art and texts read as the last start drew them.
+  auto lettering = std::async(std::launch::async, [] {
+    LoadLibrariesOfTheFirstScreen();
+    auto typeface = std::make_unique<Typeface>();
+    typeface->WarmUp();
+    SDL_TLSCleanup();  // SDL frees its last error only on threads of its own.
+    return typeface;
+  });
   const auto folder = given.DataFolder.GetOrElse([&] { return DataFolder::DefaultPath(program.Name); });
   auto devices = std::async(std::launch::async,
                             [folder] { return std::make_unique<Devices>(DataFolder(folder), Devices::Kind::Real); });
@@ -34,8 +41,7 @@ void RunInWindow(const WindowedProgram& program, const CommandLine& given) {
                .WindowSize = window.Size(),
                .UtcNow = SystemClock::UtcNow(),
                .LocalOffset = SystemClock::LocalOffset()},
-              devices.get());
-  shell.Typeface().WarmUp();
+              devices.get(), lettering.get());
   program.StartEdition(shell);
   WindowLoop(window, std::move(target), shell).Run();
 }
