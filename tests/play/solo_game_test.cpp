@@ -108,6 +108,8 @@ TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) 
     int framesOfTheDeal = 0;
     for (Screen table = client.Look(); !PointerPlayer::IsToMove(table) && !HasFailure(); table = client.Look()) {
       client.Step();
+      // Before the first bone, the table has nothing to count yet, and says nothing.
+      EXPECT_THAT(table.Label("boneyard-count"), testing::AnyOf("", "14"));
       const std::vector<SeenBone> hand = table.BonesIn("hand");
       if (std::ranges::none_of(hand, &SeenBone::IsVisible)) continue;
       ++framesOfTheDeal;
@@ -121,6 +123,26 @@ TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) 
     }
     EXPECT_GT(framesOfTheDeal, 60);
   }
+}
+
+TEST(SoloGame, ABoardThatHasBeenSweptAwayAtTheEndOfARoundHasNoCountsLeft) {
+  SoloSession session(3);
+  DriverClient& client = session.Client();
+  StartSoloGame(client, "fives");
+  bool isRoundOver = false;
+  int framesSwept = 0;
+  const Subscription watching = client.Stepped.Subscribe([&] {
+    const Screen table = client.Look();
+    const std::string banner = table.Label("banner"), count = table.Label("board-count");
+    if (banner == "Pelmar!" || banner == "Locked!") isRoundOver = true;
+    if (!isRoundOver || std::ranges::any_of(table.BonesIn("board"), &SeenBone::IsVisible)) return;
+    // Until the next deal counts its empty board.
+    if (count == "0") return void(isRoundOver = false);
+    EXPECT_EQ(count, "") << "at " << client.Time() << " s";
+    ++framesSwept;
+  });
+  session.PlayToTheEnd();
+  EXPECT_GT(framesSwept, 60);
 }
 
 TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContinue) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/device/window/window.h"
 #include "play/solo_session.h"
 #include "player/driver_process.h"
 #include "player/virtual_display.h"
@@ -23,8 +24,9 @@ bool Repeat(const std::function<void()>& step, const std::function<bool()>& isDo
 }
 
 /// Nor does it tell where anything is: a second game of the same size, on a virtual clock, shows that.
-Vec2 PlaceOfControl(const std::vector<std::string>& tapsBefore, const std::string& control) {
-  SoloSession twin(1);
+Vec2 PlaceOfControl(const std::vector<std::string>& tapsBefore, const std::string& control,
+                    PixelSize size = Driver::Options().WindowSize) {
+  SoloSession twin(1, size);
   for (const std::string& tap : tapsBefore) twin.Client().Tap(tap);
   twin.Client().WaitForControl(control);
   return twin.Client().WaitForRest().Controls.at(control).Center();
@@ -51,6 +53,49 @@ TEST(SoloWindow, PlaysABoneWithTheMouseAndClosesCleanly) {
   ASSERT_TRUE(Repeat([&] { display.Drag({block}); }, [&] { return stored.Get("SoloGameMode").IsSomething(); }));
   ASSERT_TRUE(Repeat([&] { display.Drag({start}); }, [&] { return stored.Get(kSavedGame).IsSomething(); }));
   ASSERT_TRUE(Repeat([&] { display.Drag(DragThatPlays(*stored.Get(kSavedGame))); }, hasPlayed));
+
+  display.CloseWindow();
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+/// What the window shows there once it has stopped changing.
+Picture Settled(const VirtualDisplay& display, const Rect& box) {
+  Picture last = display.Capture(box);
+  for (int tries = 0; tries < 100; ++tries) {
+    std::this_thread::sleep_for(100ms);
+    if (Picture now = display.Capture(box); now == last)
+      return now;
+    else
+      last = std::move(now);
+  }
+  return last;
+}
+
+TEST(SoloWindow, IsNeverTooSmallToReadAndAnswersTheMouseAndItsWheel) {
+  const TemporaryFolder folder;
+  VirtualDisplay display;
+  ChildProcess game(display.Hosting({BuiltProgram("pelmar"), "--data-dir", folder.Path(), "--size", "300x400"}));
+  display.FindWindow("Pelmar!");
+  EXPECT_EQ(display.WindowSize(), Window::kLeastSize.AsVec2());
+
+  const PixelSize size = Window::kLeastSize;
+  const Vec2 rules = PlaceOfControl({}, "rules", size);
+  const Rect button = Rect::FromCenterAndSize(rules, {60, 24});
+  const Picture atRest = Settled(display, button);
+  display.Hover(rules);
+  EXPECT_FALSE(Settled(display, button) == atRest) << "a button looks ready to be clicked";
+  display.Hover(rules + Vec2{0, 200});
+  EXPECT_TRUE(Settled(display, button) == atRest);
+
+  // The rules are longer than their card: the wheel reads on, and back.
+  const Rect page = Rect::FromCenterAndSize(size.AsVec2() / 2.f, {200, 200});
+  const Picture menu = Settled(display, page);
+  ASSERT_TRUE(Repeat([&] { display.Drag({rules}); }, [&] { return !(Settled(display, page) == menu); }));
+  const Picture firstPage = Settled(display, page);
+  display.Scroll(size.AsVec2() / 2.f, 3);
+  EXPECT_FALSE(Settled(display, page) == firstPage);
+  display.Scroll(size.AsVec2() / 2.f, -20);
+  EXPECT_TRUE(Settled(display, page) == firstPage);
 
   display.CloseWindow();
   EXPECT_EQ(game.Finish(), 0);

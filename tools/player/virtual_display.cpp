@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
+#include <string>
 
 #include <X11/Xutil.h>
 #include <fmt/format.h>
@@ -58,6 +60,40 @@ void VirtualDisplay::Drag(const std::vector<Vec2>& path) const {
     if (&pixel == &path.front()) steps = Joined(steps, {"mousedown", "1"});
   }
   Xdotool(Joined(steps, {"mouseup", "1"}));
+}
+
+void VirtualDisplay::Hover(Vec2 pixel) const {
+  Xdotool(
+      {"mousemove", "--window", _window, std::to_string(std::lround(pixel.x)), std::to_string(std::lround(pixel.y))});
+}
+
+// X calls the wheel's turns buttons 4 (away from the player) and 5 (towards).
+void VirtualDisplay::Scroll(Vec2 pixel, int notches) const {
+  Xdotool({"mousemove", "--window", _window, std::to_string(std::lround(pixel.x)), std::to_string(std::lround(pixel.y)),
+           "click", "--repeat", std::to_string(std::abs(notches)), "--delay", "30", notches > 0 ? "5" : "4"});
+}
+
+Vec2 VirtualDisplay::WindowSize() const {
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(_connection, std::stoul(_window), &attributes) == 0) throw Error("The window has gone");
+  return {attributes.width, attributes.height};
+}
+
+Picture VirtualDisplay::Capture(const Rect& box) const {
+  const int width = static_cast<int>(box.Width), height = static_cast<int>(box.Height);
+  XImage* image = XGetImage(_connection, std::stoul(_window), static_cast<int>(box.X), static_cast<int>(box.Y), width,
+                            height, AllPlanes, ZPixmap);
+  if (!image) throw Error("Cannot read the window's pixels");
+  Picture picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      picture.At(x, y) = {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                          static_cast<std::uint8_t>(pixel), 255};
+    }
+  }
+  XDestroyImage(image);
+  return picture;
 }
 
 void VirtualDisplay::CloseWindow() const { Xdotool({"windowclose", _window}); }

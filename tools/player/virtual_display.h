@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/drawing/geometry.h"
+#include "platform/ui/drawing/picture.h"
 #include "player/child_process.h"
 
 struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name.
@@ -33,6 +34,14 @@ class VirtualDisplay {
   void FindWindow(const std::string& title);
   /// Presses at the first point, moves through the others and lets go; one point makes a click.
   void Drag(const std::vector<Vec2>& path) const;
+  /// Moves the mouse there with no button held.
+  void Hover(Vec2 pixel) const;
+  /// Turns the wheel at that point by so many notches: towards the player when positive, as when reading on.
+  void Scroll(Vec2 pixel, int notches) const;
+  /// The window's inside, in pixels.
+  Vec2 WindowSize() const;
+  /// What the window shows in that box of its own pixels.
+  Picture Capture(const Rect& box) const;
   void CloseWindow() const;
 
  private:

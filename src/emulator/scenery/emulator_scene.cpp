@@ -60,7 +60,7 @@ class EmulatorLifetimeScope : public LifetimeScope {
 
 /// A page that is not showing yet. Gives its column.
 SceneObject& Page(MenuNav& nav, View view, std::string title) {
-  auto& column = ScrollList(nav.Object(), Place::Fill(kPageInsets));
+  auto& column = ScrollListOnFelt(nav.Object(), Place::Fill(kPageInsets));
   auto& page = *column.Parent();
   page.SetActive(false);
   nav.AddNavItem({view, std::move(title), page});

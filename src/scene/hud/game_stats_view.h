@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/injected_behaviour.h"
+#include "platform/runtime/option.h"
 
 namespace pelmar {
 
@@ -21,8 +22,9 @@ class GameStatsView : public InjectedBehaviour {
 
   void Show();
   void Hide();
-  void SetBoardCount(int count);
-  void SetBoneyardCount(int count);
+  /// With no count, the caption stands over nothing: no game has been dealt for it to count yet.
+  void SetBoardCount(Option<int> count);
+  void SetBoneyardCount(Option<int> count);
 
  private:
   Animator& _animator;

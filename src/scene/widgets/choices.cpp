@@ -16,8 +16,9 @@ namespace {
 constexpr float kChoosingSeconds = 0.12f;
 constexpr float kChipTextInset = 16;
 constexpr float kCardTextY = 58;
-constexpr Vec2 kTickPosition{-52, -52};
-constexpr float kTickSize = 60;
+/// On the corner, where it covers no text of a chip and no picture of a card.
+constexpr Vec2 kTickPosition{-12, -12};
+constexpr float kTickSize = 56;
 constexpr float kTickInset = 10;
 
 constexpr Vec2 kSwitchSize{140, 80};
@@ -42,17 +43,6 @@ Property<float> Covering(SceneObject& cover, std::function<void(float)> follow) 
           }};
 }
 
-Label& DressAsChip(Control& control, Animator& animator, std::string text) {
-  auto& chip = control.Object();
-  LightWhilePressed(control, RimmedPlate(chip, Theme::kGlass, Theme::kButtonCorner));
-  auto& chosen = chip.AddChild("chosen", Place::Fill());
-  SinkWhilePressed(control, RaisedPlate(chosen, Theme::kAmber, Theme::kAmberEdge));
-  auto& label = FittedText(chip, "", std::move(text), Theme::kControl, Place::Fill(Insets::Sides(kChipTextInset)));
-  const auto darken = [&label](float share) { label.SetColor(Lerp(Theme::kIvory, Theme::kInk, share)); };
-  EaseWithSelection(animator, Covering(chosen, darken));
-  return label;
-}
-
 SceneObject& TickedFrame(SceneObject& card) {
   auto& frame = Plate(card, Color::Clear(), Theme::kButtonCorner);
   frame.SetOutline(Theme::kAmber, Theme::kOutlineWidth);
@@ -60,6 +50,14 @@ SceneObject& TickedFrame(SceneObject& card) {
       Plate(frame.Object(), Theme::kAmber, Theme::kRound, Place::At(Anchor::kTopRight, kTickPosition, Vec2(kTickSize)));
   Icon(disc.Object(), "check", Theme::kInk, Place::Fill(Insets::All(kTickInset)));
   return frame.Object();
+}
+
+/// A chip is chosen as a card is, so that one choice looks the same on every screen.
+Label& DressAsChip(Control& control, Animator& animator, std::string text) {
+  auto& chip = control.Object();
+  LightWhilePressed(control, RimmedPlate(chip, Theme::kGlass, Theme::kButtonCorner));
+  EaseWithSelection(animator, AlphaOf(TickedFrame(chip)));
+  return FittedText(chip, "", std::move(text), Theme::kControl, Place::Fill(Insets::Sides(kChipTextInset)));
 }
 
 /// A toggle with an animator whose `kSelected` follows it.

@@ -25,7 +25,7 @@ struct Choice {
   void Mark(bool chosen) const { Look.SetBool(kSelected, chosen); }
 };
 
-/// Rises in amber when chosen.
+/// Gets an amber frame and a tick when chosen, as a choice card does.
 Choice ChoiceChip(SceneObject& parent, std::string name, std::string text);
 
 /// Has room for a picture over its text, and gets an amber frame and a tick when chosen.

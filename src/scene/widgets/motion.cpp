@@ -7,14 +7,10 @@ namespace pelmar {
 namespace {
 
 constexpr float kPopScale = 0.6f;
-constexpr float kModalScale = 0.9f;
+/// How far below its place a card starts, and how far it sinks as it goes.
+constexpr Vec2 kModalRise{0, 48};
 constexpr float kSpinSeconds = 0.9f;
 constexpr float kFullTurn = 360;
-
-Property<bool> TakesTouchesOf(SceneObject& object) {
-  auto& group = object.GetOrAdd<AlphaGroup>();
-  return {object, [&group] { return group.TakesTouches(); }, [&group](bool takes) { group.SetTakesTouches(takes); }};
-}
 
 Tween Grow(SceneObject& object) { return Tween(Theme::kEaseInSeconds, Ease::BackOut).To(ScaleOf(object), 1); }
 
@@ -23,6 +19,11 @@ Tween Shrink(SceneObject& object, float scale) {
 }
 
 }  // namespace
+
+Property<bool> TakesTouchesOf(SceneObject& object) {
+  auto& group = object.GetOrAdd<AlphaGroup>();
+  return {object, [&group] { return group.TakesTouches(); }, [&group](bool takes) { group.SetTakesTouches(takes); }};
+}
 
 Tween FadeIn(SceneObject& object) {
   return Tween(Theme::kEaseInSeconds, Ease::CubicOut)
@@ -51,9 +52,18 @@ Tween SlideOut(SceneObject& object, Vec2 away) {
   return FadeOut(object).To(PositionOf(object), object.AnchoredPosition() + away);
 }
 
-Tween ModalIn(SceneObject& card) { return FadeIn(*card.Parent()).With(Grow(card)); }
+Tween ModalIn(SceneObject& card) {
+  const Vec2 home = card.AnchoredPosition();
+  return FadeIn(*card.Parent())
+      .Set(ScaleOf(card), 1)
+      .With(Tween(Theme::kEaseInSeconds, Ease::CubicOut).FromTo(PositionOf(card), home - kModalRise, home));
+}
 
-Tween ModalOut(SceneObject& card) { return FadeOut(*card.Parent()).With(Shrink(card, kModalScale)); }
+Tween ModalOut(SceneObject& card) {
+  const Vec2 home = card.AnchoredPosition();
+  return FadeOut(*card.Parent())
+      .With(Tween(Theme::kEaseOutSeconds, Ease::CubicIn).To(PositionOf(card), home - kModalRise));
+}
 
 void FadeWith(Animator& animator, std::string_view flag, SceneObject& object) {
   animator.Layer().When(flag, FadeIn(object)).Otherwise(FadeOut(object));

@@ -21,9 +21,13 @@ Tween PopOut(SceneObject& object);
 Tween SlideIn(SceneObject& object, Vec2 away);
 Tween SlideOut(SceneObject& object, Vec2 away);
 
-/// For a card on a scrim: the scrim fades and the card springs.
+/// For a card on a scrim: the scrim fades, and the card rises into its place at its own size, so that nothing in it
+/// moves against anything else while it comes.
 Tween ModalIn(SceneObject& card);
 Tween ModalOut(SceneObject& card);
+
+/// Whether touches reach the object and what is on it; on or off, it stays drawn.
+Property<bool> TakesTouchesOf(SceneObject& object);
 
 /// Each gives the animator a layer that shows the object while the flag is on. The object starts hidden.
 void FadeWith(Animator& animator, std::string_view flag, SceneObject& object);

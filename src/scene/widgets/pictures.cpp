@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/ui/visuals/clip.h"
 #include "platform/ui/visuals/glow.h"
 
 namespace pelmar {
@@ -45,7 +46,9 @@ Image& Avatar(SceneObject& parent, const Place& place) {
 }
 
 SceneObject& Felt(SceneObject& parent) {
-  return parent.AddChild("felt", Place::Fill()).Add<Glow>(Theme::kFeltCentre, Theme::kFeltEdge).Object();
+  auto& felt = parent.AddChild("felt", Place::Fill()).Add<Glow>(Theme::kFeltCentre, Theme::kFeltEdge).Object();
+  felt.Add<BleedToWindow>();
+  return felt;
 }
 
 SceneObject& PicturedBone(SceneObject& parent, const BonePicture& bone) {

@@ -20,7 +20,7 @@ Image& Icon(SceneObject& parent, const std::string& icon, Color tint = Theme::kI
 /// A round portrait, which starts as the placeholder.
 Image& Avatar(SceneObject& parent, const Place& place);
 
-/// The cloth behind everything, stretched over the parent.
+/// The cloth behind everything, stretched over the parent and on to the window's edges.
 SceneObject& Felt(SceneObject& parent);
 
 /// How a bone is pictured outside a game.

@@ -38,6 +38,7 @@ inline constexpr Color kCoral = Color::Hex(0xF0604D);
 
 /// The ground of a quiet control, on felt or on a panel.
 inline constexpr Color kGlass = kIvory.WithAlpha(0.09f);
+inline constexpr Color kHoveredGlass = kIvory.WithAlpha(0.14f);
 inline constexpr Color kPressedGlass = kIvory.WithAlpha(0.22f);
 inline constexpr Color kHairline = kIvory.WithAlpha(0.18f);
 /// A panel that the felt shows through.

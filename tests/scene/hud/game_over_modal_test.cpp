@@ -22,9 +22,11 @@ class GameOver : public HudTable {
   void ShowAgain() {
     ShowGameOverAnimation step;
     step.Start(Table().ViewRefs, [](GameAnimation&) {});
-    stage.Advance(300ms);
-    EXPECT_FALSE(stage.CanTap("close")) << "closing now would leave the queue waiting";
-    stage.Advance(1s);
+    for (int tenths = 0; tenths < 9; ++tenths) {
+      stage.Advance(100ms);
+      EXPECT_FALSE(stage.CanTap("close")) << "closing now would leave the queue waiting, even as it fades in";
+    }
+    stage.Advance(400ms);
     EXPECT_TRUE(step.Completed());
   }
 
@@ -77,6 +79,33 @@ TEST_F(GameOver, OffersWhatFitsTheMatch) {
     stage.StepFrames();
     EXPECT_EQ(Offers(), "");
     EXPECT_EQ(std::exchange(actions.Done, {}), done);
+  }
+}
+
+TEST_F(GameOver, ComesWholeAtItsOwnSize) {
+  for (const MatchPtr& match : {AgainstTheComputer(150, 120), AgainstTheComputer(20, 150),
+                                AgainstAnn(MatchType::Casual, Status::Ended, Mine::Won, /*isMuted=*/true)}) {
+    Hud().GameOverManager.Hide();
+    stage.Advance(1s);
+    Hold(match);
+    ShowGameOverAnimation step;
+    step.Start(Table().ViewRefs, [](GameAnimation&) {});
+    const SceneObject& card = *stage.Root().Find("outcome")->Parent()->Parent();
+    Option<Vec2> size;
+    for (int frame = 1; !step.Completed(); ++frame) {
+      stage.StepFrames();
+      if (!Inspection::IsVisible(stage, card)) continue;
+      const Rect box = Inspection::WindowBox(stage, card);
+      if (!size) size = box.Size();
+      EXPECT_EQ(box.Size(), *size) << stage.Read("outcome") << " in frame " << frame;
+      for (const char* part : {"outcome", "status", "result-player-score", "rematch"}) {
+        const SceneObject& inside = *stage.Root().Find(part);
+        if (!Inspection::IsVisible(stage, inside)) continue;
+        const Rect seen = Inspection::WindowBox(stage, inside), around = box.Expanded(0.5f);
+        EXPECT_TRUE(around.Contains(seen.Min()) && around.Contains(seen.Max())) << part << " in frame " << frame;
+      }
+    }
+    EXPECT_TRUE(size.IsSomething());
   }
 }
 

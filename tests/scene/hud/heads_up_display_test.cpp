@@ -48,12 +48,13 @@ class HeadsUpDisplay : public HudTable {
   std::string reports;
 };
 
+// Blank until a game is dealt, which is when there is something to count.
 TEST_F(HeadsUpDisplay, ShowsTheCountsThatTheVariantHas) {
   const struct {
     MatchVariant Variant;
     std::string Description, Board, Boneyard;
-  } cases[] = {{MatchVariant::Fives, "FIVES to", "0", "0"},
-               {MatchVariant::Draw, "DRAW to", kHidden, "0"},
+  } cases[] = {{MatchVariant::Fives, "FIVES to", "", ""},
+               {MatchVariant::Draw, "DRAW to", kHidden, ""},
                {MatchVariant::Block, "BLOCK to", kHidden, kHidden}};
   for (const auto& [variant, description, board, boneyard] : cases) {
     ShowFor(AgainstTheComputer(0, 0, variant));
@@ -102,7 +103,7 @@ TEST_F(HeadsUpDisplay, ARefreshTouchesOnlyWhatItsFlagsName) {
   RunAtOnce(ResetHUDAnimation(data, Flags::Player));
   EXPECT_EQ(Scores(), "45:30");
   RunAtOnce(ResetHUDAnimation(Nothing, Flags::All));
-  EXPECT_EQ(Scores() + " " + stage.Read("boneyard-count"), "0:0 0");
+  EXPECT_EQ(Scores() + " " + stage.Read("boneyard-count"), "0:0 ") << "with no game, there is nothing to count";
 }
 
 TEST_F(HeadsUpDisplay, EveryScoringBannerReportsTwiceAndCountsTheScorerUp) {
@@ -119,6 +120,39 @@ TEST_F(HeadsUpDisplay, EveryScoringBannerReportsTwiceAndCountsTheScorerUp) {
     stage.Advance(2s);
     EXPECT_EQ(std::exchange(reports, {}), "half-way, finished");
     EXPECT_EQ(Scores(), scores);
+  }
+}
+
+TEST_F(HeadsUpDisplay, AScoreStandsBesideWhatItCountsAndGoesWholeToTheScorersScore) {
+  ShowFor(AgainstTheComputer(0, 0));
+  const Rect room = Rect::FromCenterAndSize({0, -100}, {1000, 1400});
+  const auto bone = [](Vec2 centre) { return Rect::FromCenterAndSize(centre, {144, 288}); };
+  const auto sideways = [](Vec2 centre) { return Rect::FromCenterAndSize(centre, {288, 144}); };
+  const struct {
+    std::string Counted;
+    std::vector<Rect> Bones;
+  } cases[] = {{"a bone in the middle", {bone({0, 0})}},
+               {"a bone at the top of the room", {bone({0, 450})}},
+               {"both ends of a row", {sideways({-356, 0}), sideways({356, 0})}},
+               {"a row across the top", {bone({-300, 440}), bone({-150, 440}), bone({0, 440}), bone({150, 440})}},
+               {"ends at two corners", {bone({-420, 440}), sideways({350, -600})}}};
+  for (const auto& [counted, bones] : cases) {
+    Hud().Players.ShowScoringAnimation({.score = 10, .didGoodGuyScore = false, .counted = bones, .room = room});
+    SceneObject& banner = *stage.Root().Find("scoring-banner")->Parent();
+    stage.Advance(400ms);
+    const Rect shown = banner.WorldBounds();
+    for (const Rect& each : bones) EXPECT_FALSE(shown.Overlaps(each)) << counted;
+    EXPECT_EQ(shown.Intersection(room), shown) << counted;
+
+    Rect last = shown;
+    while (Inspection::IsVisible(stage, banner)) {
+      last = banner.WorldBounds();
+      stage.StepFrames();
+    }
+    const Rect score = stage.Root().Find("opponent-score")->WorldBounds();
+    EXPECT_TRUE(score.Contains(last.Center())) << counted;
+    EXPECT_LT(last.Height, score.Height * 2) << counted;
+    stage.Advance(1s);
   }
 }
 

@@ -14,7 +14,6 @@ namespace pelmar {
 namespace {
 
 constexpr PixelSize kIconSize{128, 128};
-constexpr PixelSize kLeastSize{180, 320};
 constexpr int kAssumedDisplayHeight = 900;
 
 /// The rest is left for the title bar.
@@ -77,12 +76,12 @@ void Window::RequireDisplay() {
 Window::Window(const Options& options) : _video(PrepareVideo()), _icon(options.Icon) {
   if (!_video.IsStarted()) ThrowNoDisplay();
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  const PixelSize size = options.Size.GetOrElse(FittedToDisplay);
+  const PixelSize wanted = options.Size.GetOrElse(FittedToDisplay);
+  const PixelSize size{std::max(wanted.Width, kLeastSize.Width), std::max(wanted.Height, kLeastSize.Height)};
   _window = Own(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
                                  size.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                 "open a window");
-  SDL_SetWindowMinimumSize(_window.get(), std::min(kLeastSize.Width, size.Width),
-                           std::min(kLeastSize.Height, size.Height));
+  SDL_SetWindowMinimumSize(_window.get(), kLeastSize.Width, kLeastSize.Height);
 }
 
 void Window::ShowIcon() {

@@ -15,10 +15,14 @@ namespace pelmar {
 /// The program's one window: resizable, and as sharp as the display allows.
 class Window {
  public:
+  /// Below this, in points, the smallest text of the table would be too small to read.
+  static constexpr PixelSize kLeastSize{400, 700};
+
   struct Options {
     std::string Title;
     Sprite Icon;
-    /// Without one the window is upright and nearly as tall as the display has room for.
+    /// Without one the window is upright and nearly as tall as the display has room for. In points, and never below the
+    /// least size at which the game can be read.
     Option<PixelSize> Size;
   };
 

@@ -19,11 +19,19 @@ void WindowEvents::Deliver(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      return DeliverPointer(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up, event.button.x,
-                            event.button.y);
-    case SDL_MOUSEMOTION:
-      if (event.motion.state & SDL_BUTTON_LMASK) DeliverPointer(PointerPhase::Move, event.motion.x, event.motion.y);
+      DeliverPointer(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up, event.button.x,
+                     event.button.y);
+      // A finger that is lifted hovers over nothing.
+      if (event.button.state == SDL_RELEASED && event.button.which == SDL_TOUCH_MOUSEID)
+        _stage.Input().PushPointer(PointerPhase::Move, {-1, -1});
       return;
+    case SDL_MOUSEMOTION:
+      // Without the left button held, the mouse hovers; with another one, it does nothing.
+      if ((event.motion.state & ~SDL_BUTTON_LMASK) == 0)
+        DeliverPointer(PointerPhase::Move, event.motion.x, event.motion.y);
+      return;
+    case SDL_MOUSEWHEEL:
+      return DeliverWheel(event.wheel);
     case SDL_TEXTINPUT:
       return _stage.Input().TypeText(event.text.text);
     case SDL_KEYDOWN:
@@ -73,6 +81,12 @@ void WindowEvents::DeliverKey(int key) {
 
 void WindowEvents::DeliverPointer(PointerPhase phase, int x, int y) {
   _stage.Input().PushPointer(phase, Vec2{x, y} * _window.PixelsPerPoint());
+}
+
+void WindowEvents::DeliverWheel(const SDL_MouseWheelEvent& wheel) {
+  // A flipped wheel is the player's own choice of direction, and kept.
+  _stage.Input().PushWheel(Vec2{wheel.mouseX, wheel.mouseY} * _window.PixelsPerPoint(),
+                           Vec2{wheel.preciseX, wheel.preciseY});
 }
 
 void WindowEvents::SetMinimized(bool minimized) {

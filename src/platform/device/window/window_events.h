@@ -3,6 +3,7 @@
 #include "platform/ui/input/input_router.h"
 
 union SDL_Event;
+struct SDL_MouseWheelEvent;
 struct SDL_WindowEvent;
 
 namespace pelmar {
@@ -27,6 +28,7 @@ class WindowEvents {
   void DeliverWindowEvent(const SDL_WindowEvent& event);
   void DeliverKey(int key);
   void DeliverPointer(PointerPhase phase, int x, int y);
+  void DeliverWheel(const SDL_MouseWheelEvent& wheel);
   void SetMinimized(bool minimized);
   void Redraw();
 

@@ -8,4 +8,8 @@ void Control::SetPressed(bool pressed) {
   if (std::exchange(_isPressed, pressed) != pressed) PressedChanged.Raise(pressed);
 }
 
+void Control::SetHovered(bool hovered) {
+  if (std::exchange(_isHovered, hovered) != hovered) HoveredChanged.Raise(hovered);
+}
+
 }  // namespace pelmar

@@ -17,6 +17,8 @@ constexpr float kRestingSpeed = 10;
 constexpr float kLatestFrameWeight = 0.4f;
 /// Smaller corrections are only rounding, and would keep the stage from resting.
 constexpr float kLeastMove = 0.01f;
+/// How far a line of the wheel scrolls, in canvas units: about two lines of body text.
+constexpr float kWheelLine = 110;
 
 /// Where the content should start along one axis, when it would like to start at `wanted`.
 float Confine(float wanted, float frameStart, float spare, float pivot) {
@@ -40,6 +42,16 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   const Vec2 offset = Object().OffsetFromWorld(event.Delta) * _freedom;
   _draggedThisFrame += offset;
   MoveContent(offset);
+}
+
+bool ScrollView::OnWheel(Vec2 lines) {
+  if (_freedom == Vec2{0, 0}) return false;
+  // The wheel turned away from the player shows what lies above, as dragging the content down would.
+  Vec2 offset = Vec2{-lines.x, -lines.y} * kWheelLine;
+  if (_freedom.y == 0) offset = {offset.x - offset.y, 0};
+  StopMovement();
+  MoveContent(Object().OffsetFromWorld(offset) * _freedom);
+  return true;
 }
 
 void ScrollView::OnEnabled() {

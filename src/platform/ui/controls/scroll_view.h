@@ -20,6 +20,11 @@ class ScrollView : public TouchArea {
   void OnBeginDrag(const PointerEvent&) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent&) override { _isDragging = false; }
+  /// A view that scrolls only sideways takes the upright wheel too.
+  bool OnWheel(Vec2 lines) override;
+
+  /// In the frame of the scroll view's object.
+  Rect ContentBounds() const;
 
  protected:
   void OnEnabled() override;
@@ -27,8 +32,6 @@ class ScrollView : public TouchArea {
   void OnDisabled() override;
 
  private:
-  /// In the frame of the scroll view's object.
-  Rect ContentBounds() const;
   void MoveContent(Vec2 offset);
   void Coast(float seconds);
 

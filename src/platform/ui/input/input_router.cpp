@@ -30,9 +30,15 @@ void InputRouter::PushPointer(PointerPhase phase, Vec2 pixel, PointerId id) {
   });
 }
 
+void InputRouter::PushWheel(Vec2 pixel, Vec2 lines) {
+  _pending.emplace_back([this, lines, point = _stage.Canvas().FromWindow(pixel)] { OnWheel(point, lines); });
+}
+
 void InputRouter::CancelPointers() {
   _pending.emplace_back([this] {
     for (auto& [id, press] : std::exchange(_presses, {})) press.Cancel();
+    _resting.reset();
+    Hover(nullptr);
   });
 }
 
@@ -48,8 +54,10 @@ TouchArea* InputRouter::TapTargetAt(Vec2 point) {
   return Answering(_stage.Composed().AreaAt(point), &TouchArea::TakesTaps);
 }
 
+// What lies under a resting pointer may change without it moving, as a card comes over a button or goes.
 void InputRouter::Dispatch() {
   for (const auto& handle : std::exchange(_pending, {})) RunReportingErrors(handle);
+  if (_resting && !IsPointerDown()) Hover(TapTargetAt(*_resting));
 }
 
 void InputRouter::OnDown(PointerId id, Vec2 point) {
@@ -58,17 +66,35 @@ void InputRouter::OnDown(PointerId id, Vec2 point) {
   if (IsPointerDown() && !_isMultiTouchEnabled) return;
   TouchArea* hit = _stage.Composed().AreaAt(point);
   TouchArea* tapArea = Answering(hit, &TouchArea::TakesTaps);
+  Hover(tapArea);
   _presses.try_emplace(id, point, tapArea, Answering(hit, &TouchArea::TakesDrags));
   Pressed.Raise(tapArea);
 }
 
+// While a press lasts, what it pressed stays hovered, as a desktop shows it.
 void InputRouter::OnMove(PointerId id, Vec2 point) {
-  if (const auto press = _presses.find(id); press != _presses.end()) press->second.Move(point);
+  if (const auto press = _presses.find(id); press != _presses.end()) return press->second.Move(point);
+  if (!IsPointerDown()) _resting = point;
 }
 
 void InputRouter::OnUp(PointerId id, Vec2 point) {
   OnMove(id, point);
   if (auto press = _presses.extract(id)) press.mapped().Lift(TapTargetOf(press.mapped(), point));
+  if (!IsPointerDown()) _resting = point;
+}
+
+void InputRouter::OnWheel(Vec2 point, Vec2 lines) {
+  TouchArea* hit = _stage.Composed().AreaAt(point);
+  for (SceneObject* object = hit ? &hit->Object() : nullptr; object; object = object->Parent())
+    for (TouchArea* area : object->GetAll<TouchArea>())
+      if (area->IsActiveAndEnabled() && area->OnWheel(lines)) return;
+}
+
+void InputRouter::Hover(TouchArea* area) {
+  if (_hovered.Get() == area) return;
+  if (TouchArea* left = std::exchange(_hovered, Handle<TouchArea>(area)).Get())
+    RunReportingErrors([left] { left->OnHover(false); });
+  if (area) RunReportingErrors([area] { area->OnHover(true); });
 }
 
 /// A button that slides in from under a resting pointer keeps the tap, unless something has covered it meanwhile.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,11 @@ class InputRouter {
   Event<EditKey> KeyPressed;
   Event<const TouchArea*> Pressed;
 
-  /// `pixel` is in the window, from its top left.
+  /// `pixel` is in the window, from its top left. A move with no press hovers.
   void PushPointer(PointerPhase phase, Vec2 pixel, PointerId id = 0);
-  /// The pointers are lost: drags end and nothing is tapped.
+  /// `lines` as in `TouchArea::OnWheel`, for the area under the pixel.
+  void PushWheel(Vec2 pixel, Vec2 lines);
+  /// The pointers are lost, or have left the window: drags end, nothing is tapped, and nothing is hovered.
   void CancelPointers();
   void TypeText(std::string text);
   void PressKey(EditKey key);
@@ -50,11 +53,16 @@ class InputRouter {
   void OnDown(PointerId id, Vec2 point);
   void OnMove(PointerId id, Vec2 point);
   void OnUp(PointerId id, Vec2 point);
+  void OnWheel(Vec2 point, Vec2 lines);
+  void Hover(TouchArea* area);
   TouchArea* TapTargetOf(const Press& press, Vec2 point);
 
   Stage& _stage;
   std::vector<std::function<void()>> _pending;
   std::map<PointerId, Press> _presses;
+  Handle<TouchArea> _hovered;
+  /// Where a pointer with nothing pressed was last seen, in the canvas.
+  std::optional<Vec2> _resting;
   bool _isMultiTouchEnabled = false;
 };
 

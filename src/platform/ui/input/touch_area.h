@@ -35,6 +35,11 @@ class TouchArea : public Component {
   virtual void OnDrag(const PointerEvent&) {}
   /// Follows every `OnBeginDrag`, even if the area has been disabled since.
   virtual void OnEndDrag(const PointerEvent&) {}
+  /// A mouse's pointer, with no button held, has come over the area that a tap would reach, or has left it.
+  virtual void OnHover(bool /*isOver*/) {}
+  /// A turn of the mouse's wheel or a swipe on a touchpad, in lines: y up, x to the right. True if the area took it;
+  /// otherwise it goes on to the nearest area on its object or above it.
+  virtual bool OnWheel(Vec2 /*lines*/) { return false; }
 
  protected:
   void Compose(Composition& composition, const Appearance& appearance) override;

@@ -55,6 +55,10 @@ Appearance Composition::AppearanceOf(SceneObject& object, const Appearance& pare
   if (own.Order.Layer != parent.Order.Layer) own.Clip = _canvas;
   if (own.Clips == Clipping::AtWindow) own.Clip = _window;
   if (own.Clips == Clipping::AtBounds) own.Clip = own.Clip.Intersection(own.ToCanvas.Apply(own.Bounds));
+  if (own.Clips == Clipping::AtTopAndBottom) {
+    const Rect bounds = own.ToCanvas.Apply(own.Bounds);
+    own.Clip = Rect::FromMinMax({_window.XMin(), bounds.YMin()}, {_window.XMax(), bounds.YMax()});
+  }
   return own;
 }
 

@@ -20,7 +20,8 @@ struct SortKey {
 };
 
 /// Where an object's drawing is cut off.
-enum class Clipping { AsParent, AtBounds, AtWindow };
+/// `AtTopAndBottom` cuts at the object's top and bottom edges, and only at the window's sides.
+enum class Clipping { AsParent, AtBounds, AtWindow, AtTopAndBottom };
 
 /// How an object is shown, after all that it inherits.
 struct Appearance {

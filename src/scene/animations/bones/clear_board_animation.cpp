@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scene/animations/bones/bone_move.h"
+#include "scene/hud/game_stats_view.h"
 #include "scene/views/bones/bone_views.h"
 #include "scene/views/game_layout.h"
 #include "scene/views/game_view_refs.h"
@@ -28,6 +29,9 @@ void ClearBoardAnimation::Run(GameViewRefs&) { _tasks.Start(ClearSoon()); }
 Task<> ClearBoardAnimation::ClearSoon() {
   auto pause = Delay(kPause);
   co_await pause;
+  // Once the board's bones go, the counts have nothing to count until the next deal.
+  Views().GameStatsView().SetBoardCount(Nothing);
+  Views().GameStatsView().SetBoneyardCount(Nothing);
   Views().PlayerHand().UpdateWithGameData(&Data());
   for (const Bone bone : Data().Boneyard) {
     if (BoneView* view = Views().BoneViews().BoneViewForBone(bone)) UpdateBoneViewWithoutAnimation(*view);

@@ -4,6 +4,7 @@
 #include "scene/animations/bones/bone_move.h"
 #include "scene/animations/scoring/hand_to_reveal_animation.h"
 #include "scene/hud/players/player_ui_manager.h"
+#include "scene/views/board/board_view.h"
 #include "scene/views/bones/bone_views.h"
 #include "scene/views/game_layout.h"
 #include "scene/views/game_view_refs.h"
@@ -60,11 +61,17 @@ void EndRoundAnimation::AnimateOpponentHandToReveal(Callback completion) {
 
 void EndRoundAnimation::AnimateFinalScore(Callback completion) {
   _allAnimationCompleted = std::move(completion);
+  // What lies revealed is what is counted: the loser's hand, or both after a locked round.
+  std::vector<Rect> counted;
+  for (const BoneList* hand : {&Data().GoodGuy.Bones, &Data().BadGuy.Bones})
+    for (const Bone& bone : *hand) counted.push_back(Views().BoneViews()[bone].Object().WorldBounds());
   Views().PlayerUIManager().ShowScoringAnimation({
       .score = Data().MostRecentScore,
       .didGoodGuyScore = _isGoodGuy,
       .scoringAnimationCompleted = WhileRunning([this] { ScoringAnimationCompleted(); }),
       .scoringAnimationCompletedHalfWay = WhileRunning([this] { ClearBones(); }),
+      .counted = std::move(counted),
+      .room = Views().BoardView().Object().WorldBounds(),
   });
   AudioHaptics::Play(GetAudioHapticKey());
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "scene/hud/players/player_ui_manager.h"
+#include "scene/views/board/board_view.h"
 #include "scene/views/bones/bone_views.h"
 #include "scene/views/game_view_refs.h"
 #include "services/sound/audio_haptics.h"
@@ -29,7 +30,13 @@ std::vector<Head> OneHeadEachBone(const std::vector<Head>& heads) {
 }  // namespace
 
 void PlayerScoredAnimation::Run(GameViewRefs& gameViewRefs) {
-  gameViewRefs.PlayerUIManager().ShowScoringAnimation({.score = Data().MostRecentScore, .didGoodGuyScore = _isGoodGuy});
+  std::vector<Rect> counted;
+  for (const Head& head : OneHeadEachBone(Data().Board.ListOfScoringHeads()))
+    counted.push_back(gameViewRefs.BoneViews()[head.Bone].Object().WorldBounds());
+  gameViewRefs.PlayerUIManager().ShowScoringAnimation({.score = Data().MostRecentScore,
+                                                       .didGoodGuyScore = _isGoodGuy,
+                                                       .counted = std::move(counted),
+                                                       .room = gameViewRefs.BoardView().Object().WorldBounds()});
   AudioHaptics::Play(GetAudioHapticKey());
   AnimateScoringHeads(Completion());
 }

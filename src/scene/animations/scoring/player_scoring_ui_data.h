@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "platform/ui/drawing/geometry.h"
 
 namespace pelmar {
 
@@ -11,6 +14,10 @@ struct PlayerScoringUIData {
   std::function<void()> scoringAnimationCompleted;
   std::function<void()> scoringAnimationCompletedHalfWay;
   bool isGameOver = false;
+  /// On the canvas: the bones whose pips are counted, which the announcement must leave in sight, and the room in
+  /// which to announce it. Without them it stands in the middle.
+  std::vector<Rect> counted;
+  Rect room;
 };
 
 }  // namespace pelmar

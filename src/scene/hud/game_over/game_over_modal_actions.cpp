@@ -39,6 +39,8 @@ void GameOverModalActions::HandleBlitzPlayAgain() {
   Hide();
 }
 
+bool GameOverModalActions::IsShowing() const { return _animator.GetBool(kShow); }
+
 void GameOverModalActions::SetActions(int actions) {
   _animator.SetBool(kShow, actions != kNoActions);
   _animator.SetInteger(kMatchType, actions);

@@ -36,6 +36,8 @@ class GameOverModalActions : public Component {
   void ShowCasualActions() { SetActions(kCasualActions); }
   void ShowBlitzActions() { SetActions(kBlitzActions); }
   void Hide() { SetActions(kNoActions); }
+  /// Whether some of the buttons are offered.
+  bool IsShowing() const;
 
   void HandleRematch();
   void HandleDecline();

@@ -19,6 +19,9 @@ class PlayerUI : public Component {
   void SetScore(int score) { _score.Set(_scoreInt = score); }
   void PlayScore(int score) { _score.Play(_scoreInt = score); }
 
+  /// Where the score is written, to which points that are won go.
+  const SceneObject& ScoreObject() const { return _score.Object(); }
+
   void SetName(std::string name) { _name.SetText(std::move(name)); }
   void SetAvatarSprite(Sprite sprite) {
     if (_avatarImage) _avatarImage->SetSprite(std::move(sprite));

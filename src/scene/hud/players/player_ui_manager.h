@@ -65,6 +65,8 @@ class PlayerUIManager : public InjectedBehaviour {
   /// Both are called by the banner's animation.
   void FinishedScoringAnimationHalfway();
   void FinishedScoringAnimation();
+  /// The score being announced, if any.
+  const Option<PlayerScoringUIData>& AnnouncedScore() const { return _savedScoringData; }
 
   void ShowResultStamp(bool playerWon);
   void HideResultStamp();

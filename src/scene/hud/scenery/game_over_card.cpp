@@ -26,16 +26,17 @@ constexpr Vec2 kSharePosition{80, -80};
 constexpr float kMutedAlpha = 0.5f;
 
 // The show, in seconds from its start.
-constexpr float kTitleDropAt = 0.2f;
-constexpr float kTitleDropSeconds = 0.22f;
-constexpr float kTitleDropScale = 2.2f;
-constexpr float kButtonsAt = 0.6f;
+constexpr float kTitleLandsAt = 0.42f;
 constexpr float kShownAt = 0.95f;
+/// So that the close button is all there, and no sooner to be pressed, as the show ends.
+constexpr float kCloseFadesInAt = kShownAt - Theme::kEaseInSeconds;
+constexpr float kActionRoomHeight = Theme::kPrimaryHeight + Theme::kGap;
 
 struct GameOverCard {
   SceneObject& Card;
   Label& Title;
   Button& Close;
+  SceneObject& ActionRoom;
   Modal::Parts Parts;
 };
 
@@ -51,14 +52,16 @@ Modal::Side BuildSide(SceneObject& row, const std::string& name) {
           FittedText(side, "result-" + name + "-score", "", kFinalScoreLook, line(kScoreY, kFinalScoreLook))};
 }
 
-/// The card grows to make room for the buttons, so that it has no gap without them.
-void UnfoldWithShow(Animator& animator, SceneObject& room, SceneObject& row) {
-  const auto resize = [&room](float height) {
-    return Tween(Theme::kEaseOutSeconds, Ease::CubicOut).To(HeightOf(room), height);
-  };
+/// The buttons come with the card, which has room for them only when it offers them: it has no gap without them, and
+/// does not change its size while it is seen. Going, they leave their room for the card's own exit.
+void ShowWithCard(Animator& animator, SceneObject& room, SceneObject& row) {
   animator.Layer()
-      .When(Actions::kShow, FadeIn(row).With(resize(Theme::kPrimaryHeight + Theme::kGap)))
-      .Otherwise(FadeOut(row).With(resize(0)));
+      .When(Actions::kShow, Tween()
+                                .Set(HeightOf(room), kActionRoomHeight)
+                                .Set(ActiveOf(row), true)
+                                .Set(AlphaOf(row), 1)
+                                .Set(TakesTouchesOf(row), true))
+      .Otherwise(FadeOut(row));
 }
 
 Tween Offer(const Actions::Parts& buttons, bool isBlitz, bool isHosted) {
@@ -68,15 +71,14 @@ Tween Offer(const Actions::Parts& buttons, bool isBlitz, bool isHosted) {
       .Set(ActiveOf(buttons.BlitzRematchButton.Object()), isBlitz);
 }
 
-Actions& BuildActions(SceneObject& sheet, SceneObject& card, const HudOptions& options) {
-  SceneObject& room = card.AddChild("action-room");
+Actions& BuildActions(SceneObject& sheet, SceneObject& room, const HudOptions& options) {
   SceneObject& row = Row(room);
   row.SetPlace(Place::Across(Anchor::kBottom, Theme::kPrimaryHeight / 2, Theme::kPrimaryHeight));
   SceneObject& owner = sheet.AddChild("actions");
   Button& decline = QuietButton(row, "decline", "No thanks");
   const Actions::Parts parts{owner.Add<Animator>(), PrimaryButton(row, "rematch", "Rematch"), decline,
                              PrimaryButton(row, "play-again", "Play Again")};
-  UnfoldWithShow(parts.Animator, room, row);
+  ShowWithCard(parts.Animator, room, row);
   parts.Animator.Layer()
       .When({AnimatorCondition{Actions::kMatchType, Actions::kCasualActions}},
             Offer(parts, /*isBlitz=*/false, options.IsHosted))
@@ -98,44 +100,46 @@ GameOverCard BuildCard(SceneObject& sheet, PlayerUIManager& players, const HudOp
   auto& status = FittedText(card, "status", "", Theme::kControl, LineOf(Theme::kControl));
   SceneObject& sides = Row(card, kSideHeight);
   const Modal::Side player = BuildSide(sides, "player"), opponent = BuildSide(sides, "opponent");
-  Actions& actions = BuildActions(sheet, card, options);
+  SceneObject& room = card.AddChild("action-room");
+  Actions& actions = BuildActions(sheet, room, options);
   return {card,
           title,
           CloseButton(card, "close"),
+          room,
           {sheet.Add<Animator>(), actions, players, status, BuildShareButton(card), player, opponent}};
 }
 
 void DressFor(const GameOverCard& card, bool won) {
   card.Title.SetText(won ? "Victory" : "Defeat");
-  card.Title.SetColor(won ? Theme::kAmber : Theme::kIvory);
+  card.Title.SetColor(won ? Theme::kAmber : Theme::kCoral);
   card.Parts.Player.ScoreLabel.SetColor(won ? Theme::kAmber : Theme::kIvory);
   card.Parts.Opponent.ScoreLabel.SetColor(won ? Theme::kIvory : Theme::kAmber);
   card.Parts.Players.ShowResultStamp(won);
 }
 
-Tween DropTitle(SceneObject& title, Modal& modal, bool won) {
-  return Tween(kTitleDropSeconds, Ease::CubicIn)
-      .FromTo(ScaleOf(title), kTitleDropScale, 1)
-      .FromTo(AlphaOf(title), 0, 1)
-      .OnComplete([&modal, won] {
-        modal.PlayThudSound();
-        won ? modal.PlayShimmerSound() : modal.PlaySlowMoSound();
-      });
-}
-
-/// The close button comes last: closing the modal any sooner would leave the queue waiting for the show's end.
+/// The card comes whole: its title, scores and buttons are all in place at its first frame. Its buttons wait for the
+/// end of the show, and the close button too, since closing the modal any sooner would leave the queue waiting; that
+/// one fades in, as it comes after the card.
 Tween Reveal(const GameOverCard& card, Modal& modal, bool won, bool isHosted) {
-  SceneObject &close = card.Close.Object(), &share = card.Parts.ShareButton.Object();
+  SceneObject &close = card.Close.Object(), &share = card.Parts.ShareButton.Object(), &room = card.ActionRoom;
   return ModalIn(card.Card)
       .OnStart([card, &modal, won] {
         DressFor(card, won);
         modal.StartingShowStateAnimation();
+        modal.ShowActionButtons();
+        card.ActionRoom.SetHeight(card.Parts.Actions.IsShowing() ? kActionRoomHeight : 0);
       })
-      .Set(AlphaOf(card.Title.Object()), 0)
       .Set(ActiveOf(close), false)
-      .Insert(kTitleDropAt, DropTitle(card.Title.Object(), modal, won))
-      .At(kButtonsAt, [&modal] { modal.ShowActionButtons(); })
-      .Insert(kShownAt, Tween().Set(ActiveOf(close), true).Set(ActiveOf(share), isHosted))
+      .Set(AlphaOf(close), 0)
+      .Set(TakesTouchesOf(room), false)
+      .At(kTitleLandsAt,
+          [&modal, won] {
+            modal.PlayThudSound();
+            won ? modal.PlayShimmerSound() : modal.PlaySlowMoSound();
+          })
+      .Insert(kCloseFadesInAt, FadeIn(close).Set(TakesTouchesOf(close), false))
+      .Insert(kShownAt,
+              Tween().Set(TakesTouchesOf(close), true).Set(ActiveOf(share), isHosted).Set(TakesTouchesOf(room), true))
       .OnComplete([&modal] { modal.FinishedShowingAnimation(); });
 }
 

@@ -1,5 +1,8 @@
 #include "scene/hud/scenery/player_panels.h"
 
+#include <algorithm>
+
+#include "platform/ui/layout/arranger.h"
 #include "scene/hud/players/player_ui.h"
 #include "scene/hud/players/player_ui_manager.h"
 #include "scene/hud/scenery/banners.h"
@@ -33,10 +36,16 @@ constexpr Vec2 kSlideAway{0, 40};
 
 constexpr float kBannerYAboveTheBoard = 300;
 constexpr float kBannerYBetweenTheHands = -140;
+/// Between the banner and the bones that it counts.
+constexpr float kBannerClearance = 28;
 constexpr float kBannerHoldSeconds = 0.42f;
 constexpr float kBannerLingerSeconds = 0.15f;
-constexpr float kBannerFlightSeconds = 0.35f;
-constexpr float kLandedScale = 0.3f;
+/// The banner lands on the panel's score, at about that score's size, and goes only then; the whole of its leaving
+/// takes as long as the count of a small score.
+constexpr float kBannerLeavingSeconds = 0.35f;
+constexpr float kLandedFadeSeconds = 0.07f;
+constexpr float kBannerFlightSeconds = kBannerLeavingSeconds - kLandedFadeSeconds;
+constexpr float kLandedScale = 0.45f;
 
 /// The opponent's panel mirrors the player's.
 struct Side {
@@ -83,25 +92,65 @@ void AddMarks(Animator& animator, SceneObject& panel, const Side& side) {
       .Otherwise(PopOut(stamp));
 }
 
-/// How far the banner has flown from its place to the panel, wherever the window's shape has put that.
-Property<float> FlightOf(SceneObject& banner, const SceneObject& panel) {
-  const auto fly = [&banner, &panel](float share) {
-    banner.SetAnchoredPosition(banner.Parent()->PointFromWorld(panel.WorldPosition()) * share);
+/// Where a banner of that size stands, on the canvas: beside the bones that it counts, above them if there is room,
+/// and otherwise below or to one side; never over any of them. The first side that keeps it in the room wins.
+Vec2 BesideCounted(const std::vector<Rect>& counted, const Rect& room, Vec2 size) {
+  const Vec2 reach = size / 2.f + kBannerClearance;
+  const auto inRoom = [&](Vec2 centre) {
+    const Vec2 least = room.Min() + size / 2.f, most = room.Max() - size / 2.f;
+    return Vec2{std::clamp(centre.x, least.x, std::max(least.x, most.x)),
+                std::clamp(centre.y, least.y, std::max(least.y, most.y))};
+  };
+  const auto isClear = [&](Vec2 centre) {
+    const Rect banner = Rect::FromCenterAndSize(centre, size);
+    return std::ranges::none_of(counted, [&](const Rect& bone) { return bone.Overlaps(banner); });
+  };
+  Rect all = counted.front();
+  for (const Rect& bone : counted) all = all.Union(bone);
+  std::vector<Rect> around{all};
+  around.insert(around.end(), counted.begin(), counted.end());
+  for (const Rect& near : around) {
+    const Vec2 middle = near.Center();
+    for (const Vec2 side : {Vec2{middle.x, near.YMax() + reach.y}, Vec2{middle.x, near.YMin() - reach.y},
+                            Vec2{near.XMax() + reach.x, middle.y}, Vec2{near.XMin() - reach.x, middle.y}})
+      if (const Vec2 centre = inRoom(side); isClear(centre)) return centre;
+  }
+  return inRoom({all.Center().x, all.YMax() + reach.y});
+}
+
+/// Puts the banner's spot where the announced score is best seen.
+void PlaceBanner(SceneObject& banner, const PlayerUIManager& players, const Animator& animator) {
+  SceneObject& spot = *banner.Parent();
+  const auto& announced = players.AnnouncedScore();
+  if (!announced || announced->counted.empty()) {
+    return spot.SetAnchoredPosition(
+        {0, animator.GetBool(PlayerUIManager::kRoundEnd) ? kBannerYBetweenTheHands : kBannerYAboveTheBoard});
+  }
+  Arranger::ArrangeNow(banner);
+  const Vec2 centre = BesideCounted(announced->counted, announced->room, banner.Size());
+  spot.SetAnchoredPosition(spot.Parent()->PointFromWorld(centre));
+}
+
+/// How far the banner has flown from its spot to the panel's score, wherever the window's shape has put that.
+Property<float> FlightOf(SceneObject& banner, const SceneObject& score) {
+  const auto fly = [&banner, &score](float share) {
+    banner.SetAnchoredPosition(banner.Parent()->PointFromWorld(score.WorldBounds().Center()) * share);
   };
   return {banner, [] { return 0.f; }, fly};
 }
 
+/// The banner stays whole until it reaches the score, so that the points are seen to go there.
 Tween FlyTo(SceneObject& banner, const PlayerUI& scorer) {
-  return Tween(kBannerFlightSeconds, Ease::CubicIn)
-      .To(FlightOf(banner, scorer.Object()), 1)
+  return Tween(kBannerFlightSeconds, Ease::CubicInOut)
+      .To(FlightOf(banner, scorer.ScoreObject()), 1)
       .To(ScaleOf(banner), kLandedScale)
-      .Insert(kBannerFlightSeconds - Theme::kEaseOutSeconds / 2,
-              Tween(Theme::kEaseOutSeconds / 2).To(AlphaOf(banner), 0))
+      .Then(Tween(kLandedFadeSeconds).To(AlphaOf(banner), 0))
       .ThenSet(ActiveOf(banner), false);
 }
 
-Tween Announce(SceneObject& banner, PlayerUIManager& players, Tween leave) {
+Tween Announce(SceneObject& banner, PlayerUIManager& players, const Animator& animator, Tween leave) {
   return BannerIn(banner)
+      .OnStart([&banner, &players, &animator] { PlaceBanner(banner, players, animator); })
       .Set(PositionOf(banner), {0, 0})
       .Wait(kBannerHoldSeconds)
       .OnComplete([&players] { players.FinishedScoringAnimationHalfway(); })
@@ -111,14 +160,10 @@ Tween Announce(SceneObject& banner, PlayerUIManager& players, Tween leave) {
 }
 
 void AnimateScoring(Animator& animator, SceneObject& banner, PlayerUIManager& players) {
-  const auto height = YOf(*banner.Parent());
   animator.Layer()
-      .When(PlayerUIManager::kRoundEnd, Tween().Set(height, kBannerYBetweenTheHands))
-      .Otherwise(Tween().Set(height, kBannerYAboveTheBoard));
-  animator.Layer()
-      .On(PlayerUIManager::kScorePlayer, Announce(banner, players, FlyTo(banner, players.PlayerPanel())))
-      .On(PlayerUIManager::kScoreOpponent, Announce(banner, players, FlyTo(banner, players.OpponentPanel())))
-      .On(PlayerUIManager::kScoreZero, Announce(banner, players, PopOut(banner)))
+      .On(PlayerUIManager::kScorePlayer, Announce(banner, players, animator, FlyTo(banner, players.PlayerPanel())))
+      .On(PlayerUIManager::kScoreOpponent, Announce(banner, players, animator, FlyTo(banner, players.OpponentPanel())))
+      .On(PlayerUIManager::kScoreZero, Announce(banner, players, animator, PopOut(banner)))
       .On(PlayerUIManager::kCancel, PopOut(banner))
       .Otherwise(PopOut(banner));
 }

@@ -52,7 +52,8 @@ constexpr int kOverTheBones = 1;
 BoardView& BuildBoard(SceneObject& table, BoneViews& bones) {
   SceneObject& frame = table.AddChild("board", Place::Fill({.Top = kBoardTop, .Bottom = kBoardBottom}));
   frame.Add<SortingGroup>(SortingLayer::kBoneOnBoard);
-  frame.Add<Clip>();
+  // A window wider than the canvas shows more of the board, with no edge where the canvas ends.
+  frame.Add<ClipAboveAndBelow>();
   SceneObject& content = frame.AddChild("content");
   auto& scrollArea = frame.Add<ScrollView>(content, /*horizontal=*/true, /*vertical=*/true);
   return frame.Add<BoardView>(frame.Add<Zoomable>(content), scrollArea, content.AddChild("board-bones"), bones);
@@ -65,10 +66,12 @@ PlayIndicator& BuildPlayIndicator(SceneObject& boardBones, BoneViews& bones) {
   return marker.Add<PlayIndicator>(bones);
 }
 
-/// Its lower corners lie off the screen.
+/// Its lower corners lie off the screen, and its sides at the window's.
 void BuildTray(SceneObject& table) {
   const float height = kBoardBottom + Theme::kPanelCorner;
-  Plate(table, Theme::kTray, Theme::kPanelCorner, Place::Across(Anchor::kBottom, kBoardBottom - height / 2, height));
+  Plate(table, Theme::kTray, Theme::kPanelCorner, Place::Across(Anchor::kBottom, kBoardBottom - height / 2, height))
+      .Object()
+      .Add<BleedToWindow>();
 }
 
 PlayersHand& BuildPlayersHand(SceneObject& table, BoneViews& bones) {

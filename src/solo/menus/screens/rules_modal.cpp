@@ -73,7 +73,7 @@ void ExplainDrawAndBlock(SceneObject& page) {
 
 void BuildRulesModal(SceneObject& parent, Animator& animator, SoloMainMenu& menu) {
   auto& card = ModalCard(parent, "How to play");
-  auto& page = ScrollList(card, Place::Centered({Theme::kContentWidth, kPageHeight}));
+  auto& page = ScrollList(card, Place::Centered({Theme::kContentWidth, kPageHeight}), Theme::kPanel);
   ExplainTurns(page);
   ExplainRounds(page);
   ExplainFives(page);

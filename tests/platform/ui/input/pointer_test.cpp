@@ -14,6 +14,7 @@ class Feeler : public TouchArea {
   using TouchArea::TouchArea;
 
   std::string Take() { return std::exchange(_felt, {}); }
+  std::string TakeHovers() { return std::exchange(_hovers, {}); }
 
   void OnPointerDown(const PointerEvent&) override { _felt += "down "; }
   void OnPointerUp(const PointerEvent&) override { _felt += "up "; }
@@ -21,9 +22,11 @@ class Feeler : public TouchArea {
   void OnBeginDrag(const PointerEvent&) override { _felt += "begin "; }
   void OnDrag(const PointerEvent& event) override { _felt += std::to_string(static_cast<int>(event.Delta.x)) + " "; }
   void OnEndDrag(const PointerEvent& event) override { _felt += event.IsCancelled ? "lost " : "end "; }
+  void OnHover(bool isOver) override { _hovers += isOver ? "over " : "off "; }
 
  private:
   std::string _felt;
+  std::string _hovers;
 };
 
 class PointerTest : public testing::Test {
@@ -57,6 +60,31 @@ TEST_F(PointerTest, AnAreaThatSlidesAwayUnderARestingPointerIsTappedUnlessItIsCo
     stage.Point(Up, {0, 0});
     EXPECT_EQ(feeler.Take(), isCovered ? "down up " : "down up tap ");
   }
+}
+
+TEST_F(PointerTest, AMouseThatRestsHoversOverWhatIsUnderItNowAndNothingWhileItPresses) {
+  stage.Point(Move, {0, 0});
+  EXPECT_EQ(feeler.TakeHovers(), "over ");
+  SceneObject& card = stage.Root().AddChild("", Place::Centered({100, 100}));
+  card.Add<TouchArea>();
+  // It is found under the mouse once it has been drawn.
+  stage.StepFrames(2);
+  EXPECT_EQ(feeler.TakeHovers(), "off ") << "a card that comes over the area under a still mouse takes the hover";
+  card.Destroy();
+  stage.StepFrames(2);
+  EXPECT_EQ(feeler.TakeHovers(), "over ");
+  stage.Point(Down, {0, 0});
+  stage.Point(Move, {300, 0});
+  stage.Point(Up, {300, 0});
+  EXPECT_EQ(feeler.TakeHovers(), "off ") << "what is pressed stays hovered until it is let go";
+  stage.Point(Move, {0, 0});
+  EXPECT_EQ(feeler.TakeHovers(), "over ");
+  stage.Input().CancelPointers();
+  stage.StepFrames();
+  EXPECT_EQ(feeler.TakeHovers(), "off ");
+  pad.SetAnchoredPosition({0, 10});
+  stage.StepFrames(2);
+  EXPECT_EQ(feeler.TakeHovers(), "") << "a mouse that has left the window hovers over nothing";
 }
 
 TEST_F(PointerTest, ASecondPointerCountsOnlyWithMultiTouch) {

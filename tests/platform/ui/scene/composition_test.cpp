@@ -115,6 +115,22 @@ TEST_F(CompositionTest, AClipHoldsOnlyWithinItsLayer) {
   EXPECT_TRUE(stage.CanTap("bone"));
 }
 
+TEST_F(CompositionTest, AClipAboveAndBelowCutsAtTheWindowsSidesOnly) {
+  stage.Canvas().SetWindowSize({3000, 2340});
+  stage.Compose();
+  const Rect canvas = stage.Canvas().Bounds();
+  SceneObject& frame = scene.AddChild("", Place::Centered({200, 200}));
+  frame.Add<ClipAboveAndBelow>();
+  AddThing(frame, "beside", {canvas.XMax() + 100, 0});
+  AddThing(frame, "below", {0, -300});
+  stage.Compose();
+  EXPECT_NE(stage.Read("beside"), "(hidden)") << "past the canvas, in the window";
+  EXPECT_EQ(stage.Read("below"), "(hidden)");
+  const Rect clip = *Items().at(0).Clip;
+  EXPECT_FLOAT_EQ(clip.YMax(), frame.WorldBounds().YMax());
+  EXPECT_GT(clip.XMax(), canvas.XMax() + 200);
+}
+
 TEST_F(CompositionTest, WhatCannotBeSeenIsNeitherReadNorTapped) {
   const std::function<void(SceneObject&)> hidings[] = {[](SceneObject& parent) { parent.SetActive(false); },
                                                        [](SceneObject& parent) { parent.Add<AlphaGroup>(0.f); },
