@@ -1,6 +1,7 @@
 #include "emulator/emulator_edition.h"
 #include "hosted/hosted_edition.h"
 #include "platform/device/shell/windowed_program.h"
+#include "scene/widgets/theme.h"
 
 int main(int argc, char** argv) {
   using namespace pelmar;
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
       .Name = "pelmar-hosted",
       .Title = "Pelmar!",
       .Icon = Sprite::Named("app/pelmar"),
+      .Backdrop = Theme::kFeltEdge,
       .Flags = {{"--emulator", "Run without a host: two windows on one data folder can play each other", isEmulated}},
       .StartEdition = [&](Shell& shell) { isEmulated ? StartEmulatorEdition(shell) : StartHostedEdition(shell); }};
   return program.Run(argc, argv);

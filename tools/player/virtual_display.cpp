@@ -32,6 +32,16 @@ bool VirtualDisplay::IsBrightAt(Vec2 pixel) const {
   return isBright;
 }
 
+std::vector<std::uint32_t> VirtualDisplay::Column(Vec2 top, int height) const {
+  constexpr unsigned long kColour = 0xFFFFFF;
+  XImage* image = XGetImage(_connection, DefaultRootWindow(_connection), static_cast<int>(top.x),
+                            static_cast<int>(top.y), 1, height, AllPlanes, ZPixmap);
+  std::vector<std::uint32_t> colours(height);
+  for (int y = 0; y < height; ++y) colours[y] = XGetPixel(image, 0, y) & kColour;
+  XDestroyImage(image);
+  return colours;
+}
+
 std::vector<std::string> VirtualDisplay::Hosting(const std::vector<std::string>& command) const {
   return Joined({"env", "DISPLAY=" + _name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
                  "DBUS_SESSION_BUS_ADDRESS=disabled:", "SDL_RENDER_DRIVER=software"},

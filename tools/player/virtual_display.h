@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class VirtualDisplay {
 
   /// `pixel` is on the display, which is black where there is no window.
   bool IsBrightAt(Vec2 pixel) const;
+  /// The colours of a column of the display, top first, each as 0xRRGGBB.
+  std::vector<std::uint32_t> Column(Vec2 top, int height) const;
 
   /// Waits for a window of that title, which the other calls then work on.
   void FindWindow(const std::string& title);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -53,7 +54,7 @@ TEST(Audio, IsHeardAtTheListenersVolumeAndNotWhilePaused) {
   EXPECT_THAT(time.TakeErrors(), ElementsAre(HasSubstr("gong")));
 }
 
-TEST(SdlSpeaker, OpensTheDeviceOnlyForASoundAndGoesOnWithoutOne) {
+TEST(SdlSpeaker, OpensTheDeviceOnlyForASoundAndGoesOnWithoutOneOrWithoutTheMixer) {
   VirtualTime time;
   TemporaryFolder folder;
   const auto recording = folder.Path() / "heard.raw";
@@ -62,6 +63,13 @@ TEST(SdlSpeaker, OpensTheDeviceOnlyForASoundAndGoesOnWithoutOne) {
   SdlSpeaker().Play("chime", kChime);
 
   setenv("SDL_AUDIODRIVER", "disk", 1);
+  {
+    SdlSpeaker withoutMixer("libno-such-mixer.so.0");
+    withoutMixer.Play("chime", kChime);
+    withoutMixer.SetVolume(0.5f);
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_FALSE(exists(recording));
   SdlSpeaker speaker;
   speaker.SetVolume(0.5f);
   EXPECT_FALSE(exists(recording));

@@ -1,11 +1,13 @@
 #include <csignal>
 #include <fstream>
+#include <future>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "platform/device/base64.h"
+#include "platform/device/devices.h"
 #include "platform/device/net/bundle_cache.h"
 #include "platform/device/storage/files.h"
 #include "platform/device/storage/preferences_file.h"
@@ -150,6 +152,20 @@ TEST_F(Storage, GamesThatStartTogetherOnAnEmptyFolderShareOneFileAndOneKey) {
   while (wait(nullptr) > 0) continue;
   PreferencesFile file(folder);
   for (const auto& game : games) EXPECT_EQ(file.Protected().GetString(game), "here") << game;
+}
+
+TEST_F(Storage, DevicesOpenedOnASecondThreadServeTheFirstAndWriteThrough) {
+  {
+    auto opening =
+        std::async(std::launch::async, [&] { return std::make_unique<Devices>(folder, Devices::Kind::Sealed); });
+    const std::unique_ptr<Devices> devices = opening.get();
+    Preferences::Current().SetString("mode", "block");
+    ProtectedPreferences::Current().SetInt("turns", 3);
+    EXPECT_TRUE(Audio::Exists() && Haptics::Exists());
+  }
+  PreferencesFile file(folder);
+  EXPECT_EQ(file.Plain().GetString("mode"), "block");
+  EXPECT_EQ(file.Protected().GetInt("turns"), 3);
 }
 
 TEST_F(Storage, AFailedTransactionWritesNothing) {

@@ -22,14 +22,18 @@ float Coverage(float depth) { return std::clamp(depth + 0.5f, 0.f, 1.f); }
 constexpr int kShadeCount = 1024;
 constexpr int kDitherCount = 4;
 
+std::uint32_t ToWord(Pixel pixel) {
+  return static_cast<std::uint32_t>(pixel.R) << 16 | static_cast<std::uint32_t>(pixel.G) << 8 | pixel.B;
+}
+
 /// The glow's colours by the square of the distance from its centre, each rounded in four ways.
-std::vector<Pixel> ShadesBetween(Color center, Color edge) {
+std::vector<std::uint32_t> ShadesBetween(Color center, Color edge) {
   constexpr std::array<float, kDitherCount> kDither{-0.375f, 0.125f, 0.375f, -0.125f};
-  std::vector<Pixel> shades;
+  std::vector<std::uint32_t> shades;
   for (int shade = 0; shade < kShadeCount; ++shade) {
     const Color color = Lerp(center, edge, std::sqrt(static_cast<float>(shade) / (kShadeCount - 1)));
     for (const float dither : kDither)
-      shades.push_back(ToPixel({color.R + dither / 255, color.G + dither / 255, color.B + dither / 255}));
+      shades.push_back(ToWord(ToPixel({color.R + dither / 255, color.G + dither / 255, color.B + dither / 255})));
   }
   return shades;
 }
@@ -63,14 +67,12 @@ void CutToRoundedRect(Picture& picture, float radius, float rim) {
 GradientRasterizer::GradientRasterizer(PixelSize size, Color center, Color edge)
     : _shades(ShadesBetween(center, edge)), _columns(ShadeShares(size.Width)), _rows(ShadeShares(size.Height)) {}
 
-Picture GradientRasterizer::Rows(int first, int count) const {
-  Picture picture(static_cast<int>(_columns.size()), std::min(count, static_cast<int>(_rows.size()) - first));
-  Pixel* pixel = picture.Data();
-  for (int y = first; y < first + picture.Height(); ++y) {
-    const Pixel* shades = &_shades[_rows[y] * kDitherCount + y % 2 * 2];
-    for (size_t x = 0; x < _columns.size(); ++x) *pixel++ = shades[_columns[x] * kDitherCount + x % 2];
+void GradientRasterizer::Paint(void* pixels, int pitch) const {
+  for (size_t y = 0; y < _rows.size(); ++y) {
+    const std::uint32_t* shades = &_shades[_rows[y] * kDitherCount + y % 2 * 2];
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    for (size_t x = 0; x < _columns.size(); ++x) row[x] = shades[_columns[x] * kDitherCount + x % 2];
   }
-  return picture;
 }
 
 }  // namespace pelmar

@@ -3,6 +3,7 @@
 /// \file
 /// Paints the shapes that need no picture: boxes, round corners and glows.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/device/graphics/pixel_size.h"
@@ -21,11 +22,12 @@ class GradientRasterizer {
  public:
   GradientRasterizer(PixelSize size, Color center, Color edge);
 
-  /// A few rows at a time, since fresh memory for a whole window of them costs more than the pixels do.
-  Picture Rows(int first, int count) const;
+  /// Straight into a texture's rows, `pitch` bytes apart, one 0x00RRGGBB word to a pixel: a picture in between
+  /// and its conversion took longer than the gradient.
+  void Paint(void* pixels, int pitch) const;
 
  private:
-  std::vector<Pixel> _shades;
+  std::vector<std::uint32_t> _shades;
   std::vector<int> _columns;
   std::vector<int> _rows;
 };

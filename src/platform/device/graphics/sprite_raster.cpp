@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/device/graphics/assets.h"
+#include "platform/device/graphics/raster_store.h"
 #include "platform/device/graphics/sdl_ptr.h"
 #include "platform/runtime/console.h"
 
@@ -19,6 +20,17 @@ SdlPtr<SDL_Surface> LoadStretched(std::string svg, PixelSize size) {
   return SdlPtr<SDL_Surface>(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG"));
 }
 
+Option<Picture> Rasterized(const std::string& svg, PixelSize size) {
+  if (const auto surface = LoadStretched(svg, size)) return PictureOf(*surface);
+  return Nothing;
+}
+
+/// The reader's version goes along with the drawing, since another may draw it otherwise.
+std::string RecipeOf(const std::string& svg) {
+  const SDL_version* reader = IMG_Linked_Version();
+  return fmt::format("{}.{}.{}\n{}", reader->major, reader->minor, reader->patch, svg);
+}
+
 }  // namespace
 
 Picture SpriteRasterizer::Rasterize(const Sprite& sprite, PixelSize size) {
@@ -31,7 +43,8 @@ const Picture& SpriteRasterizer::RasterizeDrawing(const std::string& name, Pixel
   auto& [svg, latest] = entry->second;
   if (isNew) svg = Assets::Read(name + ".svg").GetOrElse("");
   if (size == PixelSize{latest.Width(), latest.Height()}) return latest;
-  if (const auto surface = LoadStretched(svg, size)) return latest = PictureOf(*surface);
+  if (auto picture = RasterStore::MadeOrKept(name, RecipeOf(svg), size, [&] { return Rasterized(svg, size); }))
+    return latest = std::move(*picture);
   if (isNew || !svg.empty()) Console::LogError(fmt::format("The drawing \"{}\" cannot be read", name));
   svg.clear();
   return latest = {size.Width, size.Height};

@@ -14,7 +14,6 @@ namespace pelmar {
 namespace {
 
 constexpr int kSpriteMargin = 2;
-constexpr int kGradientBand = 16;
 constexpr Pixel kWhite{255, 255, 255, 255};
 
 /// How far a texture may be stretched while its sprite moves, on each side: little enough that nothing blurs.
@@ -91,7 +90,7 @@ Picture WithMargin(const Picture& picture, int margin) {
 }
 
 /// The layouts that the software renderer copies to a window without converting.
-Uint32 FormatFor(bool isOpaque) { return isOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888; }
+constexpr Uint32 FormatFor(bool isOpaque) { return isOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888; }
 
 void WriteRows(Texture& texture, int top, const Picture& rows) {
   const SDL_Rect band{0, top, rows.Width(), rows.Height()};
@@ -197,8 +196,11 @@ Texture TextureCache::Make(const SpriteRecipe& recipe) {
 Texture TextureCache::Make(const GradientRecipe& recipe) {
   const GradientRasterizer gradient(recipe.Size, recipe.Colors.Center, recipe.Colors.Edge);
   Texture texture = Blank(recipe.Size, 0, /*isOpaque=*/true);
-  for (int top = 0; top < recipe.Size.Height; top += kGradientBand)
-    WriteRows(texture, top, gradient.Rows(top, kGradientBand));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture.Pixels.get(), nullptr, &pixels, &pitch) != 0) ThrowSdlError("write a texture");
+  gradient.Paint(pixels, pitch);
+  SDL_UnlockTexture(texture.Pixels.get());
   return texture;
 }
 

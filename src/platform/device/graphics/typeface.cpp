@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <mutex>
 #include <utility>
 
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
+#include "platform/device/graphics/raster_store.h"
 #include "platform/device/graphics/sdl_ptr.h"
 #include "platform/ui/drawing/utf8.h"
 
@@ -53,6 +57,15 @@ class Ink {
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
+/// Fonts share one instance of the font library, which may open or close one font at a time only.
+std::mutex& LibraryLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+/// What a start-up warms: the first letter measured at a size readies the hinting of the whole font.
+constexpr const char* kWarmedLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,!?'-";
+
 /// A font file, opened when it is first used.
 class FontFile {
  public:
@@ -60,6 +73,7 @@ class FontFile {
 
   TTF_Font* Get() {
     if (_font) return _font.get();
+    const std::scoped_lock lock(LibraryLock());
     _font.reset(TTF_OpenFont(_path, _pointSize));
     if (!_font) ThrowSdlError("open a font");
     TTF_SetFontHinting(_font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
@@ -69,7 +83,12 @@ class FontFile {
  private:
   const char* _path;
   int _pointSize;
-  std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> _font{nullptr, TTF_CloseFont};
+  static void Close(TTF_Font* font) {
+    const std::scoped_lock lock(LibraryLock());
+    TTF_CloseFont(font);
+  }
+
+  std::unique_ptr<TTF_Font, decltype(&Close)> _font{nullptr, Close};
 };
 
 }  // namespace
@@ -118,14 +137,18 @@ class Typeface::Font {
 
 Typeface::Typeface()
     : _main(std::make_unique<Font>(PELMAR_MAIN_FONT)), _fallback(std::make_unique<Font>(PELMAR_FALLBACK_FONT)) {
+  const std::scoped_lock lock(LibraryLock());
   if (TTF_Init() != 0) ThrowSdlError("start the font library");
 }
 
 Typeface::~Typeface() {
   _main.reset();
   _fallback.reset();
+  const std::scoped_lock lock(LibraryLock());
   TTF_Quit();
 }
+
+void Typeface::WarmUp() { _main->WidthInEms(kWarmedLetters); }
 
 float Typeface::WidthInEms(std::string_view line) { return FontFor(line).WidthInEms(std::string(line)); }
 
@@ -135,7 +158,16 @@ Picture Typeface::Rasterize(const TextLayout& layout, float scale) {
   const TextStyle& style = layout.Style;
   const Vec2 margin{static_cast<float>(Margin(style, scale))};
   const Vec2 block = layout.Size() * scale;
-  Ink ink(std::min(Round(block.x + 2 * margin.x), kLongestSide), std::min(Round(block.y + 2 * margin.y), kLongestSide));
+  const PixelSize size{std::min(Round(block.x + 2 * margin.x), kLongestSide),
+                       std::min(Round(block.y + 2 * margin.y), kLongestSide)};
+  if (!RasterStore::Exists()) return Write(layout, scale, margin, block, size);
+  const auto write = [&]() -> Option<Picture> { return Write(layout, scale, margin, block, size); };
+  return *RasterStore::MadeOrKept("text", RecipeOf(layout, scale), size, write);
+}
+
+Picture Typeface::Write(const TextLayout& layout, float scale, Vec2 margin, Vec2 block, PixelSize size) {
+  const TextStyle& style = layout.Style;
+  Ink ink(size.Width, size.Height);
   float baseline = (style.LineHeight() + style.Size * kCapitalHeight) / 2 * scale;
   for (const auto& line : layout.Lines) {
     const Vec2 pen = margin + Vec2{(block.x - line.Width * scale) * ShareOnTheLeft(style.Align), baseline};
@@ -144,6 +176,32 @@ Picture Typeface::Rasterize(const TextLayout& layout, float scale) {
     baseline += style.LineHeight() * scale;
   }
   return ink.Take();
+}
+
+/// The files and the libraries that draw them go along, since a change to any of them could move a pixel.
+const std::string& Typeface::Fonts() {
+  static const std::string kFonts = [] {
+    std::string fonts;
+    for (const char* path : {PELMAR_MAIN_FONT, PELMAR_FALLBACK_FONT}) {
+      std::error_code absent;
+      const auto changed = std::filesystem::last_write_time(path, absent).time_since_epoch().count();
+      fonts += fmt::format("{} {} {}\n", path, std::filesystem::file_size(path, absent), changed);
+    }
+    const SDL_version* library = TTF_Linked_Version();
+    int major = 0, minor = 0, patch = 0;
+    TTF_GetFreeTypeVersion(&major, &minor, &patch);
+    return fonts +
+           fmt::format("{}.{}.{} {}.{}.{}", library->major, library->minor, library->patch, major, minor, patch);
+  }();
+  return kFonts;
+}
+
+std::string Typeface::RecipeOf(const TextLayout& layout, float scale) {
+  const TextStyle& style = layout.Style;
+  std::string recipe = fmt::format("{}\n{} {} {} {} {}\n", Fonts(), style.Size, ShareOnTheLeft(style.Align),
+                                   style.LetterSpacing, style.LineSpacing, scale);
+  for (const auto& line : layout.Lines) recipe += fmt::format("{} {}\n", line.Width, line.Text);
+  return recipe;
 }
 
 Typeface::Font& Typeface::FontFor(std::string_view line) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/device/graphics/pixel_size.h"
 #include "platform/ui/drawing/i_text_measurer.h"
 #include "platform/ui/drawing/picture.h"
 #include "platform/ui/drawing/text_layout.h"
@@ -15,6 +16,10 @@ class Typeface final : public ITextMeasurer {
   Typeface();
   ~Typeface() override;
 
+  /// Opens the main font and readies it for measuring, which took a good part of the first screen's drawing: a
+  /// start-up does it on another thread while the window opens.
+  void WarmUp();
+
   float WidthInEms(std::string_view line) override;
 
   /// The lines in white at `scale` pixels to the unit, with `Margin` pixels round them for accents and overhangs.
@@ -23,6 +28,10 @@ class Typeface final : public ITextMeasurer {
 
  private:
   class Font;
+
+  Picture Write(const TextLayout& layout, float scale, Vec2 margin, Vec2 block, PixelSize size);
+  static const std::string& Fonts();
+  static std::string RecipeOf(const TextLayout& layout, float scale);
 
   Font& FontFor(std::string_view line);
 

@@ -10,8 +10,14 @@ constexpr int kWindDownFrames = 30;
 }  // namespace
 
 Shell::Shell(const Options& options)
+    : Shell(options, std::make_unique<pelmar::Devices>(DataFolder(options.DataFolder), options.DeviceKind),
+            std::make_unique<pelmar::Typeface>()) {}
+
+Shell::Shell(const Options& options, std::unique_ptr<pelmar::Devices> devices,
+             std::unique_ptr<pelmar::Typeface> typeface)
     : _loop(options.UtcNow, options.LocalOffset),
-      _devices(DataFolder(options.DataFolder), options.DeviceKind),
+      _devices(std::move(devices)),
+      _typeface(std::move(typeface)),
       _host(options.Host) {
   _stage.Canvas().SetWindowSize(options.WindowSize.AsVec2());
 }

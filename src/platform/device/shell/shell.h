@@ -28,10 +28,13 @@ class Shell {
   };
 
   explicit Shell(const Options& options);
+  /// With devices and lettering that were readied beforehand, on other threads while the window was made, say. The
+  /// options' data folder and kind of devices are then theirs.
+  Shell(const Options& options, std::unique_ptr<pelmar::Devices> devices, std::unique_ptr<pelmar::Typeface> typeface);
 
   FrameLoop& Loop() { return _loop; }
-  pelmar::Devices& Devices() { return _devices; }
-  pelmar::Typeface& Typeface() { return _typeface; }
+  pelmar::Devices& Devices() { return *_devices; }
+  pelmar::Typeface& Typeface() { return *_typeface; }
   pelmar::Stage& Stage() { return _stage; }
   IHostChannel& Host();
 
@@ -44,13 +47,13 @@ class Shell {
   void OpenStandardHost();
 
   FrameLoop _loop;
-  pelmar::Devices _devices;
-  pelmar::Typeface _typeface;
+  std::unique_ptr<pelmar::Devices> _devices;
+  std::unique_ptr<pelmar::Typeface> _typeface;
   std::unique_ptr<IHostChannel> _standardHost;
   IHostChannel* _host;
   bool _hasHostLeft = false;
   Subscription _hostClosing;
-  pelmar::Stage _stage{&_typeface};
+  pelmar::Stage _stage{_typeface.get()};
 };
 
 /// Puts an edition's first scene on the shell's stage.

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/device/graphics/raster_store.h"
 #include "platform/device/shell/shell.h"
 #include "platform/device/window/window.h"
 #include "platform/runtime/system_clock.h"
 
 namespace pelmar {
 
-WindowLoop::WindowLoop(Window& window, Shell& shell)
+WindowLoop::WindowLoop(Window& window, SdlPtr<SDL_Renderer> target, Shell& shell)
     : _window(window),
       _shell(shell),
-      _renderer(window.MakeRenderer(), shell.Typeface()),
+      _renderer(std::move(target), shell.Typeface()),
       _events(window, _renderer, shell.Stage()),
       _lastStep(SystemClock::Monotonic()),
       _frameDue(_lastStep) {
@@ -27,7 +28,10 @@ void WindowLoop::Run() {
     if (isFirst) _window.ShowIcon();
     if (_events.IsCloseRequested() || _shell.HasHostLeft()) return _shell.WindDown();
     AwaitNextFrame();
-    if (!hasChanged && _renderer.IsSharp()) Sleep();
+    if (hasChanged || !_renderer.IsSharp()) continue;
+    // The first screen is whole: what is drawn from now on does not hold up a start.
+    if (RasterStore::Exists()) RasterStore::Current().Seal();
+    Sleep();
   }
 }
 

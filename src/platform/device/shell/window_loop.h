@@ -11,7 +11,8 @@ class Shell;
 /// Runs a shell in a window by the system's clocks: at the frame rate while anything moves, and asleep otherwise.
 class WindowLoop {
  public:
-  WindowLoop(Window& window, Shell& shell);
+  /// `target` draws in the window.
+  WindowLoop(Window& window, SdlPtr<SDL_Renderer> target, Shell& shell);
   WindowLoop(const WindowLoop&) = delete;
   WindowLoop& operator=(const WindowLoop&) = delete;
   ~WindowLoop();

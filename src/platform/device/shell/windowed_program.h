@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/drawing/color.h"
 #include "platform/ui/drawing/sprite.h"
 
 namespace pelmar {
@@ -22,6 +23,8 @@ struct WindowedProgram {
   std::string Name;  ///< The command, and its folder among the user's data.
   std::string Title;
   Sprite Icon;
+  /// What the window shows from the moment that it opens until the edition's first frame.
+  Color Backdrop = Color::Black();
   std::vector<Flag> Flags;
   std::function<void(Shell&)> StartEdition;
 

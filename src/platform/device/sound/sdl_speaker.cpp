@@ -12,15 +12,50 @@
 namespace pelmar {
 namespace {
 
+/// Its name has stayed the same throughout SDL2_mixer 2.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+/// SDL2_mixer, loaded for the first sound rather than with the program: it and the decoders beneath it took a good
+/// part of the start-up, and the menu is silent until it is touched. It stays loaded, since the libraries beneath it
+/// leave handlers for the program's exit behind.
+class MixerLibrary {
+ public:
+  explicit MixerLibrary(const std::string& name) : _handle(SDL_LoadObject(name.c_str())) {
+    _isLoaded = _handle && Bind(OpenAudioDevice, "Mix_OpenAudioDevice") && Bind(CloseAudio, "Mix_CloseAudio") &&
+                Bind(AllocateChannels, "Mix_AllocateChannels") && Bind(PlayChannelTimed, "Mix_PlayChannelTimed") &&
+                Bind(MasterVolume, "Mix_MasterVolume");
+  }
+
+  bool IsLoaded() const { return _isLoaded; }
+
+  decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  decltype(&Mix_MasterVolume) MasterVolume = nullptr;
+
+ private:
+  template <class Function>
+  bool Bind(Function& function, const char* symbol) {
+    function = reinterpret_cast<Function>(SDL_LoadFunction(_handle, symbol));
+    return function != nullptr;
+  }
+
+  void* _handle;
+  bool _isLoaded = false;
+};
+
 /// Longer than any sound.
 constexpr std::chrono::seconds kQuietSpell{4};
 constexpr int kBufferSamples = 1024;
 constexpr int kSoundsAtOnce = 16;
 constexpr int kAnyChannel = -1;
+constexpr int kWhole = -1;
 
 /// The open device, and the samples made so far.
 class Mixer {
  public:
+  explicit Mixer(const std::string& library) : _library(library) {}
   ~Mixer() { Close(); }
 
   bool IsOpen() const { return _isOpen; }
@@ -29,13 +64,15 @@ class Mixer {
     if (!Open()) return;
     auto [clip, isNew] = _clips.try_emplace(name);
     if (isNew) clip->second.Load(sound);
-    Mix_PlayChannel(kAnyChannel, &clip->second.Chunk, 0);
+    _library.PlayChannelTimed(kAnyChannel, &clip->second.Chunk, 0, kWhole);
   }
 
-  void SetVolume(float volume) { Mix_MasterVolume(static_cast<int>(std::ceil(volume * MIX_MAX_VOLUME))); }
+  void SetVolume(float volume) {
+    if (_isOpen) _library.MasterVolume(static_cast<int>(std::ceil(volume * MIX_MAX_VOLUME)));
+  }
 
   void Close() {
-    if (std::exchange(_isOpen, false)) Mix_CloseAudio();
+    if (std::exchange(_isOpen, false)) _library.CloseAudio();
   }
 
  private:
@@ -53,19 +90,25 @@ class Mixer {
 
   bool Open() {
     if (_isOpen || _hasNoDevice) return _isOpen;
-    _isOpen = _audio.IsStarted() && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+    _isOpen = _audio.IsStarted() && _library.IsLoaded() &&
+              _library.OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
     _hasNoDevice = !_isOpen;
-    if (_isOpen) Mix_AllocateChannels(kSoundsAtOnce);
+    if (_isOpen) _library.AllocateChannels(kSoundsAtOnce);
     return _isOpen;
   }
 
   SdlSubsystem _audio{SDL_INIT_AUDIO};
+  MixerLibrary _library;
   std::map<std::string, Clip> _clips;
   bool _isOpen = false;
   bool _hasNoDevice = false;
 };
 
 }  // namespace
+
+SdlSpeaker::SdlSpeaker(std::string mixerLibrary) : _mixerLibrary(std::move(mixerLibrary)) {}
+
+SdlSpeaker::SdlSpeaker() : SdlSpeaker(kMixerLibrary) {}
 
 void SdlSpeaker::Play(const std::string& name, const Sound& sound) {
   const std::scoped_lock lock(_mutex);
@@ -85,7 +128,7 @@ void SdlSpeaker::SetVolume(float volume) {
 }
 
 void SdlSpeaker::Serve(const std::stop_token& stop) {
-  Mixer mixer;
+  Mixer mixer(_mixerLibrary);
   for (Orders orders; !stop.stop_requested();) {
     if (!TakeOrders(stop, mixer.IsOpen(), orders)) mixer.Close();
     mixer.SetVolume(orders.Volume);

@@ -14,6 +14,10 @@ namespace pelmar {
 /// so that it never holds up a frame and costs nothing while the game is idle. Without a device the game is silent.
 class SdlSpeaker final : public ISpeaker {
  public:
+  SdlSpeaker();
+  /// Without that library, as without a device, the game is silent.
+  explicit SdlSpeaker(std::string mixerLibrary);
+
   void Play(const std::string& name, const Sound& sound) override;
   void SetVolume(float volume) override;
 
@@ -27,6 +31,7 @@ class SdlSpeaker final : public ISpeaker {
   /// False when none came for a while.
   bool TakeOrders(const std::stop_token& stop, bool deviceIsOpen, Orders& orders);
 
+  std::string _mixerLibrary;
   std::mutex _mutex;
   std::condition_variable_any _ordered;
   Orders _orders;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "platform/device/graphics/shape_raster.h"
 #include "platform/device/graphics/sprite_raster.h"
 #include "platform/ui/scene/canvas.h"
 
@@ -42,8 +43,8 @@ void ChooseRenderDriver() {
 
 /// Left to itself, SDL settles for a window that nobody can see.
 void ChooseVideoDriver() {
+  Window::RequireDisplay();
   if (IsSet("SDL_VIDEODRIVER")) return;
-  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) ThrowNoDisplay();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
@@ -68,6 +69,10 @@ PixelSize FittedToDisplay() {
 
 }  // namespace
 
+void Window::RequireDisplay() {
+  if (!IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) ThrowNoDisplay();
+}
+
 Window::Window(const Options& options) : _video(PrepareVideo()), _icon(options.Icon) {
   if (!_video.IsStarted()) ThrowNoDisplay();
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -83,12 +88,17 @@ void Window::ShowIcon() {
   SDL_SetWindowIcon(_window.get(), SurfaceOver(SpriteRasterizer().Rasterize(_icon, kIconSize)).get());
 }
 
-SdlPtr<SDL_Renderer> Window::MakeRenderer() {
+SdlPtr<SDL_Renderer> Window::MakeRenderer(Color backdrop) {
   // Only now, since choosing OpenGL makes the window afresh.
   SDL_Renderer* renderer = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE);
   SDL_ShowWindow(_window.get());
-  return Own(renderer, "make a renderer");
+  auto owned = Own(renderer, "make a renderer");
+  const Pixel colour = ToPixel(backdrop.WithAlpha(1));
+  SDL_SetRenderDrawColor(renderer, colour.R, colour.G, colour.B, colour.A);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  return owned;
 }
 
 PixelSize Window::Size() const {

@@ -7,6 +7,7 @@
 #include "platform/device/sdl_subsystem.h"
 #include "platform/device/window/window_loss.h"
 #include "platform/runtime/time.h"
+#include "platform/ui/drawing/color.h"
 #include "platform/ui/drawing/sprite.h"
 
 namespace pelmar {
@@ -27,9 +28,12 @@ class Window {
 
   /// Throws an Error that says so in one line when there is no display.
   explicit Window(const Options& options);
+  /// The same check and Error, but only of what the environment names, before anything is started.
+  static void RequireDisplay();
 
-  /// On the graphics card if there is one and otherwise in software, unless SDL_RENDER_DRIVER chooses.
-  SdlPtr<SDL_Renderer> MakeRenderer();
+  /// On the graphics card if there is one and otherwise in software, unless SDL_RENDER_DRIVER chooses. The window
+  /// shows up painted in `backdrop`, so that it is never seen empty while the first frame is made.
+  SdlPtr<SDL_Renderer> MakeRenderer(Color backdrop);
 
   /// Gives the window its icon, which takes milliseconds to draw; so the loop calls it after the first frame.
   void ShowIcon();
