@@ -28,6 +28,8 @@ class Auditor {
   const TopicMessageMultiplayerMatch& Match() const { return _match; }
   bool IsOver() const { return MultiplayerMatchStatusExt::IsOver(_match.Status); }
   bool AwaitsAnswer(const Seat& seat) { return !_writes[&seat].Awaited.empty(); }
+  /// The server has sent him a copy of the match that is over.
+  bool HasHeardTheEnd(const Seat& seat) { return _writes[&seat].HasHeardTheEnd; }
   /// Whether a refused write has yet to be sent again, or taken back, by a player who has not heard that the match is
   /// over: until he does, he may take a move that the server has taken for lost.
   bool HasOpenRefusal() const;

@@ -39,9 +39,12 @@ FaultyMatch::FaultyMatch(std::uint64_t seed, Tally& tally)
   for (Seat& seat : _host.Seats()) {
     _auditor.Watch(seat, LineOf(seat));
     _listening += LineOf(seat).OnDelivered.Subscribe([this, &seat](const auto&) { _lastNews[&seat] = seat.Frame(); });
-    // Not a broken promise: the host may end a match between taking a deal and hearing of it.
-    _listening += LineOf(seat).OnServed.Subscribe([this](const TopicMessage& tm) {
-      if (tm.Key() == "RESET_TIMER" && _auditor.IsOver()) ++_tally["clock resets asked for a match that is over"];
+    // Not a broken promise: the host may end a match between taking a deal and hearing of it. Once the device has
+    // heard of the end, though, it has no clock left to ask for.
+    _listening += LineOf(seat).OnServed.Subscribe([this, &seat](const TopicMessage& tm) {
+      if (tm.Key() != "RESET_TIMER" || !_auditor.IsOver()) return;
+      ++_tally[_auditor.HasHeardTheEnd(seat) ? "clock resets asked after hearing that the match is over"
+                                             : "clock resets asked for a match that is over"];
     });
   }
 }
