@@ -67,8 +67,10 @@ class Mixer {
     _library.PlayChannelTimed(kAnyChannel, &clip->second.Chunk, 0, kWhole);
   }
 
+  /// Kept for the device that a later sound opens, which starts at full volume.
   void SetVolume(float volume) {
-    if (_isOpen) _library.MasterVolume(static_cast<int>(std::ceil(volume * MIX_MAX_VOLUME)));
+    _volume = volume;
+    if (_isOpen) ApplyVolume();
   }
 
   void Close() {
@@ -94,14 +96,18 @@ class Mixer {
               _library.OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
     _hasNoDevice = !_isOpen;
     if (_isOpen) _library.AllocateChannels(kSoundsAtOnce);
+    if (_isOpen) ApplyVolume();
     return _isOpen;
   }
+
+  void ApplyVolume() { _library.MasterVolume(static_cast<int>(std::ceil(_volume * MIX_MAX_VOLUME))); }
 
   SdlSubsystem _audio{SDL_INIT_AUDIO};
   MixerLibrary _library;
   std::map<std::string, Clip> _clips;
   bool _isOpen = false;
   bool _hasNoDevice = false;
+  float _volume = 1;
 };
 
 }  // namespace
