@@ -1,5 +1,6 @@
 #include "scene/flow/game_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "platform/runtime/type_name.h"
 #include "rules/game.h"
 #include "rules/game_notification.h"
+#include "rules/turns/game_event_type.h"
 #include "rules/turns/game_turn_extensions.h"
 #include "scene/animations/animation_queue.h"
 #include "services/pacing/interstitial_tracker.h"
@@ -47,6 +49,25 @@ constexpr std::array kRecordedSteps{
 };
 
 void Post(NotificationType type) { NotificationCenter::Instance().PostNotification(type); }
+
+/// Moves that only the player himself makes, and only in his own turn: the other player's turns hold them under the
+/// other player's keys, and a play again is a layout for him.
+bool IsPlayersOwnTurn(const GameTurn& turn) {
+  return std::ranges::any_of(turn.GameEvents, [](const GameEvent& event) {
+    return event.EventKey == GameEventType::GoodGuyPlayedBone ||
+           event.EventKey == GameEventType::GoodGuyDrewFromBoneyard || event.EventKey == GameEventType::PlayAgain;
+  });
+}
+
+/// The step after which a turn is played out on the table. A table that opens on the player's own turn shows the
+/// board as it stood before the turn's latest step and plays only that one: playing his moves over again would keep
+/// him from his next move for as long as he took to make them (a turn of plays against a blocked opponent takes most
+/// of a blitz turn), and he has seen them.
+int FirstStepToReplayAfter(const GameTurn& turn, int shownStep, bool hasShownFirstTurn) {
+  const auto& events = turn.GameEvents;
+  if (hasShownFirstTurn || events.size() < 2 || !IsPlayersOwnTurn(turn)) return shownStep;
+  return std::max(shownStep, events[events.size() - 2].GameData().Step);
+}
 
 }  // namespace
 
@@ -136,7 +157,7 @@ void GameController::OnTurn(const GameTurnBloc::State& state) {
     PostWithGameData(Type::BoneyardShouldHide, _game.GameData());
   }
   UpdateGameData(*latest);
-  ReplayGameTurnAfterStep(*turn, shownStep);
+  ReplayGameTurnAfterStep(*turn, FirstStepToReplayAfter(*turn, shownStep, _hasShownFirstTurn));
   // A forced pass or the computer's move follows the stored steps, so it must be pictured after them.
   _game.GameDataUpdated();
 }

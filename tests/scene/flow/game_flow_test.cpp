@@ -125,6 +125,29 @@ TEST_F(GameFlow, TheTableCatchesUpWithMovesThatThePlayerMadeOnAnotherDevice) {
   for (const char* bone : {"11", "54", "10", "66"}) EXPECT_FALSE(screen.Bone(bone).IsVisible) << bone;
 }
 
+// Against a blocked opponent a turn is a string of plays, each after a pass. A table that opens on it does not play
+// them over before the player may go on: his clock would run down while he watched.
+TEST_F(GameFlow, ATableThatOpensOnThePlayersOwnTurnGivesHimHisMoveAtOnce) {
+  const HostMatch match{.Position = "p:54;w:43,31;o:53,10,22;a:66",
+                        .Type = HostMatch::Blitz,
+                        .Step = 16,
+                        .Turn = {{"LGNN", "p:54;o:53,43,31,10,22;a:66"},
+                                 {"GPNN", "p:54;w:43;o:53,31,10,22;a:66", false},
+                                 {"BANN", "p:54;w:43;o:53,31,10,22;a:66"},
+                                 {"PANN", "p:54;w:43;o:53,31,10,22;a:66"},
+                                 {"GPNN", "p:54;w:43,31;o:53,10,22;a:66", false},
+                                 {"BANN", "p:54;w:43,31;o:53,10,22;a:66"},
+                                 {"PANN", "p:54;w:43,31;o:53,10,22;a:66"}}};
+  const double start = _client.Time();
+  StartLoading(match);
+  for (int frame = 0; frame < 3 * kSecond; ++frame) _client.Step();
+  const Screen screen = _client.WaitForRest();
+  EXPECT_LT(_client.Time() - start, 4) << "seconds that he waited for his own plays";
+  for (const char* bone : {"43", "31"}) EXPECT_EQ(screen.Bone(bone).Place, "board") << bone;
+  EXPECT_TRUE(screen.Bone("10").IsTouchable);
+  EXPECT_THAT(Sent("SET"), IsEmpty());
+}
+
 TEST_F(GameFlow, AComputerThatWasToMoveIsPicturedAfterTheStoredTurn) {
   const Screen screen = Load({.Position = "p:54;o:53,10;a:66,43;y:11", .Type = HostMatch::Computer, .IsMyTurn = false});
   EXPECT_EQ(screen.Bone("43").Place, "board");

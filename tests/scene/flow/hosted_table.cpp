@@ -29,9 +29,14 @@ Json HostMatch::ToJson() const {
             {"expires", ToIsoText(UtcNow() + 60s)},
             {"timeout", 60}};
   if (Position.empty()) return form;
-  const Json event{
-      {"g", fmt::format("r:2;t:{:d};z:{};{}", IsMyTurn, Step, Position)}, {"e", "NTNN"}, {"matchUUID", Uuid}};
-  form["match_data"] = {{"ges", Json::array({event})}, {"o", false}, {"id", "me"}};
+  const auto event = [this](const std::string& key, const std::string& position, bool isMyTurn, int step) {
+    return Json{{"g", fmt::format("r:2;t:{:d};z:{};{}", isMyTurn, step, position)}, {"e", key}, {"matchUUID", Uuid}};
+  };
+  Json events = Json::array();
+  if (Turn.empty()) events.push_back(event("NTNN", Position, IsMyTurn, Step));
+  for (int i = 0; i < std::ssize(Turn); ++i)
+    events.push_back(event(Turn[i].Key, Turn[i].Position, Turn[i].IsMyTurn, Step - std::ssize(Turn) + 1 + i));
+  form["match_data"] = {{"ges", events}, {"o", !Turn.empty()}, {"id", "me"}};
   return form;
 }
 

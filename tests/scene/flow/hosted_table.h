@@ -29,6 +29,14 @@ struct HostMatch {
   } Mine, Theirs;
   int Step = 10;
   std::string Uuid = "a";
+  /// A step of the stored turn, from the local player's side.
+  struct StoredStep {
+    std::string Key;
+    std::string Position;
+    bool IsMyTurn = true;
+  };
+  /// The stored turn, open, its last step at `Step`, in place of the one closed step that `Position` makes.
+  std::vector<StoredStep> Turn;
 
   Json ToJson() const;
 };
