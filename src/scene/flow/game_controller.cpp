@@ -64,9 +64,13 @@ bool IsPlayersOwnTurn(const GameTurn& turn) {
 /// him from his next move for as long as he took to make them (a turn of plays against a blocked opponent takes most
 /// of a blitz turn), and he has seen them.
 int FirstStepToReplayAfter(const GameTurn& turn, int shownStep, bool hasShownFirstTurn) {
-  const auto& events = turn.GameEvents;
-  if (hasShownFirstTurn || events.size() < 2 || !IsPlayersOwnTurn(turn)) return shownStep;
-  return std::max(shownStep, events[events.size() - 2].GameData().Step);
+  if (hasShownFirstTurn || !IsPlayersOwnTurn(turn)) return shownStep;
+  const int latest = GameTurnExtensions::LatestStep(turn);
+  int before = shownStep;
+  for (const GameEvent& event : turn.GameEvents) {
+    if (event.GameData().Step < latest) before = std::max(before, event.GameData().Step);
+  }
+  return before;
 }
 
 }  // namespace
