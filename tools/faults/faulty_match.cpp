@@ -39,12 +39,20 @@ FaultyMatch::FaultyMatch(std::uint64_t seed, Tally& tally)
   for (Seat& seat : _host.Seats()) {
     _auditor.Watch(seat, LineOf(seat));
     _listening += LineOf(seat).OnDelivered.Subscribe([this, &seat](const auto&) { _lastNews[&seat] = seat.Frame(); });
-    // Not a broken promise: the host may end a match between taking a deal and hearing of it. Once the device has
-    // heard of the end, though, it has no clock left to ask for.
+    // Not a broken promise: the host may end a match between taking a deal and hearing of it, or while the reset is
+    // on its way. Once the device has heard of the end, though, it has no clock left to ask for.
+    _listening += LineOf(seat).OnSent.Subscribe([this, &seat](const TopicMessage& tm) {
+      if (tm.Key() != "RESET_TIMER" || !_auditor.HasHeardTheEnd(seat)) return;
+      ++_tally[kLateClockReset];
+      ++_lateResetsOnTheirWay[&seat];
+    });
     _listening += LineOf(seat).OnServed.Subscribe([this, &seat](const TopicMessage& tm) {
-      if (tm.Key() != "RESET_TIMER" || !_auditor.IsOver()) return;
-      ++_tally[_auditor.HasHeardTheEnd(seat) ? "clock resets asked after hearing that the match is over"
-                                             : "clock resets asked for a match that is over"];
+      if (tm.Key() != "RESET_TIMER") return;
+      if (_lateResetsOnTheirWay[&seat] > 0) {
+        --_lateResetsOnTheirWay[&seat];
+      } else if (_auditor.IsOver()) {
+        ++_tally["clock resets asked for a match that is over"];
+      }
     });
   }
 }

@@ -16,6 +16,9 @@ namespace pelmar {
 /// One match between two fresh processes, played by touch through faults. Its seed decides everything.
 class FaultyMatch {
  public:
+  /// What the tally calls a clock reset that a player asked for after he had heard that the match was over.
+  static constexpr const char* kLateClockReset = "clock resets asked after hearing that the match is over";
+
   FaultyMatch(std::uint64_t seed, Tally& tally);
 
   const FaultPlan& Plan() const { return _plan; }
@@ -66,6 +69,8 @@ class FaultyMatch {
   bool _isClockLeftToRun = false;
   /// The frame in which each game last animated or heard from the server.
   std::map<const Seat*, int> _lastNews;
+  /// Clock resets on their way that the seat asked for after it had heard of the end, and that were counted so.
+  std::map<const Seat*, int> _lateResetsOnTheirWay;
   Subscriptions _listening;
 };
 

@@ -35,12 +35,16 @@ void PlayMatch(std::uint64_t seed, bool isTraced, Tally& tally) {
   FaultyMatch match(seed, tally);
   const Subscriptions trace = isTraced ? Trace(match) : Subscriptions();
   ++tally["matches"];
+  const int lateResets = tally[FaultyMatch::kLateClockReset];
   try {
     match.Play();
   } catch (const std::exception& error) {
     ++tally["failures"];
     fmt::print(stderr, "FAILED --seed {} --matches 1 ({})\n  {}\n", seed, match.Plan().ToString(), error.what());
   }
+  if (tally[FaultyMatch::kLateClockReset] > lateResets)
+    fmt::print(stderr, "NOTED --seed {} --matches 1 ({})\n  {}\n", seed, match.Plan().ToString(),
+               FaultyMatch::kLateClockReset);
 }
 
 Tally PlayHere(const Arguments& arguments) {
