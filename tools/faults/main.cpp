@@ -35,14 +35,18 @@ void PlayMatch(std::uint64_t seed, bool isTraced, Tally& tally) {
   FaultyMatch match(seed, tally);
   const Subscriptions trace = isTraced ? Trace(match) : Subscriptions();
   ++tally["matches"];
-  const int lateResets = tally[FaultyMatch::kLateClockReset];
+  const auto lateResets = [&tally] {
+    const auto found = tally.find(FaultyMatch::kLateClockReset);
+    return found == tally.end() ? 0 : found->second;
+  };
+  const auto lateResetsBefore = lateResets();
   try {
     match.Play();
   } catch (const std::exception& error) {
     ++tally["failures"];
     fmt::print(stderr, "FAILED --seed {} --matches 1 ({})\n  {}\n", seed, match.Plan().ToString(), error.what());
   }
-  if (tally[FaultyMatch::kLateClockReset] > lateResets)
+  if (lateResets() > lateResetsBefore)
     fmt::print(stderr, "NOTED --seed {} --matches 1 ({})\n  {}\n", seed, match.Plan().ToString(),
                FaultyMatch::kLateClockReset);
 }
