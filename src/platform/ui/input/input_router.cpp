@@ -54,9 +54,14 @@ TouchArea* InputRouter::TapTargetAt(Vec2 point) {
   return Answering(_stage.Composed().AreaAt(point), &TouchArea::TakesTaps);
 }
 
-// What lies under a resting pointer may change without it moving, as a card comes over a button or goes.
 void InputRouter::Dispatch() {
   for (const auto& handle : std::exchange(_pending, {})) RunReportingErrors(handle);
+  HoverUnderRestingPointer();
+}
+
+// What lies under a resting pointer may change without it moving, as a card comes over a button or goes, or as the
+// first screen is built under it.
+void InputRouter::HoverUnderRestingPointer() {
   if (_resting && !IsPointerDown()) Hover(TapTargetAt(*_resting));
 }
 

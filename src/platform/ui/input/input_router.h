@@ -50,6 +50,8 @@ class InputRouter {
   friend class Stage;
 
   void Dispatch();
+  /// At the end of a frame too, so that what came under the pointer in it is drawn hovered at once.
+  void HoverUnderRestingPointer();
   void OnDown(PointerId id, Vec2 point);
   void OnMove(PointerId id, Vec2 point);
   void OnUp(PointerId id, Vec2 point);

@@ -109,6 +109,7 @@ void Stage::EndFrame() {
   _lifecycle.DestroyDoomed();
   // What moved in this frame will most likely move in the next.
   if (_needsArranging || _input.IsPointerDown()) FrameLoop::Current().KeepAwake();
+  _input.HoverUnderRestingPointer();
   Arrange();
 }
 

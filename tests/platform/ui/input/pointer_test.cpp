@@ -65,12 +65,16 @@ TEST_F(PointerTest, AnAreaThatSlidesAwayUnderARestingPointerIsTappedUnlessItIsCo
 TEST_F(PointerTest, AMouseThatRestsHoversOverWhatIsUnderItNowAndNothingWhileItPresses) {
   stage.Point(Move, {0, 0});
   EXPECT_EQ(feeler.TakeHovers(), "over ");
-  SceneObject& card = stage.Root().AddChild("", Place::Centered({100, 100}));
-  card.Add<TouchArea>();
-  // It is found under the mouse once it has been drawn.
-  stage.StepFrames(2);
+  // Built in the middle of a frame, as the first screen is, it is found in time for that frame's drawing.
+  SceneObject* card = nullptr;
+  const Subscription coming = FrameLoop::Current().On(FramePhase::Update, [&] {
+    if (card) return;
+    card = &stage.Root().AddChild("", Place::Centered({100, 100}));
+    card->Add<TouchArea>();
+  });
+  stage.StepFrames();
   EXPECT_EQ(feeler.TakeHovers(), "off ") << "a card that comes over the area under a still mouse takes the hover";
-  card.Destroy();
+  card->Destroy();
   stage.StepFrames(2);
   EXPECT_EQ(feeler.TakeHovers(), "over ");
   stage.Point(Down, {0, 0});
