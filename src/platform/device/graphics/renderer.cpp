@@ -20,6 +20,18 @@ bool IsSoftware(SDL_Renderer& renderer) {
   return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+/// Where software paints a window: the window's own surface.
+SDL_Surface* CanvasOf(SDL_Renderer& renderer) {
+  SDL_Window* window = SDL_RenderGetWindow(&renderer);
+  return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+/// Holds pixels as an opaque texture does, so that a gradient painted straight into it is as one painted from its
+/// texture.
+bool TakesGradientsStraight(const SDL_Surface* canvas) {
+  return canvas && canvas->format->format == SDL_PIXELFORMAT_RGB888;
+}
+
 /// Leaves out what lies beneath the last stamp that hides all of `area`.
 Stamps Uncovered(Stamps stamps, const Rect& area) {
   const auto hidesAll = [&](const Stamp& stamp) {
@@ -43,11 +55,12 @@ void TurnMovingStampsRoughly(std::vector<Stamp>& stamps, Stamps last) {
 
 }  // namespace
 
-Renderer::Renderer(SdlPtr<SDL_Renderer> target, Typeface& typeface)
+Renderer::Renderer(SdlPtr<SDL_Renderer> target, Typeface& typeface, SDL_Surface* canvas)
     : _target(std::move(target)),
+      _canvas(canvas),
       _textures(*_target, typeface),
       _keepsPixels(IsSoftware(*_target)),
-      _stamper(_textures, _keepsPixels) {}
+      _stamper(_textures, _keepsPixels, _keepsPixels && TakesGradientsStraight(Canvas())) {}
 
 bool Renderer::Draw(const DrawList& list) {
   const PixelSize size = OutputSize();
@@ -81,11 +94,16 @@ PixelSize Renderer::OutputSize() const {
   return size;
 }
 
+SDL_Surface* Renderer::Canvas() const { return _canvas ? _canvas : CanvasOf(*_target); }
+
 void Renderer::Repaint(const std::vector<Rect>& areas) {
   for (const Rect& area : areas) {
     for (const Stamp& stamp : Uncovered(_stamps, area)) {
       if (!stamp.Reach().Overlaps(area)) continue;
-      Paint(*_target, stamp, area);
+      if (stamp.Gradient)
+        PaintStraight(*_target, *Canvas(), stamp, area);
+      else
+        Paint(*_target, stamp, area);
     }
   }
   SDL_RenderPresent(_target.get());

@@ -11,7 +11,8 @@ namespace pelmar {
 /// pixels are still there, it repaints only the parts that have changed.
 class Renderer {
  public:
-  Renderer(SdlPtr<SDL_Renderer> target, Typeface& typeface);
+  /// `canvas` is the surface that a software renderer without a window paints.
+  Renderer(SdlPtr<SDL_Renderer> target, Typeface& typeface, SDL_Surface* canvas = nullptr);
 
   /// Paints and presents the list. False, having done neither, if no pixel would change.
   bool Draw(const DrawList& list);
@@ -28,9 +29,12 @@ class Renderer {
   std::size_t TextureBytes() const { return _textures.Bytes(); }
 
  private:
+  /// The pixels that software paints. Only the software renderer has them.
+  SDL_Surface* Canvas() const;
   void Repaint(const std::vector<Rect>& areas);
 
   SdlPtr<SDL_Renderer> _target;
+  SDL_Surface* _canvas;
   TextureCache _textures;
   bool _keepsPixels;
   Stamper _stamper;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace pelmar {
 namespace {
@@ -38,14 +39,15 @@ std::vector<std::uint32_t> ShadesBetween(Color center, Color edge) {
   return shades;
 }
 
-/// What each column or row adds to a pixel's shade: half of all the shades at either end.
-std::vector<int> ShadeShares(int length) {
-  std::vector<int> shares(length);
+/// Where each column or row starts in the shades: half of all of them at either end, and its turn in the dither.
+std::vector<int> ShadeStarts(int length, int ditherStep) {
+  std::vector<int> starts(length);
   for (int at = 0; at < length; ++at) {
     const float fromCenter = static_cast<float>(2 * at + 1) / static_cast<float>(length) - 1;
-    shares[at] = static_cast<int>(fromCenter * fromCenter * (kShadeCount - 1) / 2);
+    const int shade = static_cast<int>(fromCenter * fromCenter * (kShadeCount - 1) / 2);
+    starts[at] = shade * kDitherCount + at % 2 * ditherStep;
   }
-  return shares;
+  return starts;
 }
 
 }  // namespace
@@ -65,13 +67,17 @@ void CutToRoundedRect(Picture& picture, float radius, float rim) {
 }
 
 GradientRasterizer::GradientRasterizer(PixelSize size, Color center, Color edge)
-    : _shades(ShadesBetween(center, edge)), _columns(ShadeShares(size.Width)), _rows(ShadeShares(size.Height)) {}
+    : _shades(ShadesBetween(center, edge)), _columns(ShadeStarts(size.Width, 1)), _rows(ShadeStarts(size.Height, 2)) {}
 
-void GradientRasterizer::Paint(void* pixels, int pitch) const {
-  for (size_t y = 0; y < _rows.size(); ++y) {
-    const std::uint32_t* shades = &_shades[_rows[y] * kDitherCount + y % 2 * 2];
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-    for (size_t x = 0; x < _columns.size(); ++x) row[x] = shades[_columns[x] * kDitherCount + x % 2];
+void GradientRasterizer::Paint(void* pixels, int pitch, const Rect& part) const {
+  const auto columns = std::span(_columns).subspan(static_cast<size_t>(part.X), static_cast<size_t>(part.Width));
+  const auto rows = std::span(_rows).subspan(static_cast<size_t>(part.Y), static_cast<size_t>(part.Height));
+  auto* row = static_cast<std::uint8_t*>(pixels);
+  for (const int rowStart : rows) {
+    const std::uint32_t* shades = &_shades[rowStart];
+    auto* pixel = reinterpret_cast<std::uint32_t*>(row);
+    for (const int columnStart : columns) *pixel++ = shades[columnStart];
+    row += pitch;
   }
 }
 

@@ -22,12 +22,14 @@ class GradientRasterizer {
  public:
   GradientRasterizer(PixelSize size, Color center, Color edge);
 
-  /// Straight into a texture's rows, `pitch` bytes apart, one 0x00RRGGBB word to a pixel: a picture in between
-  /// and its conversion took longer than the gradient.
-  void Paint(void* pixels, int pitch) const;
+  /// Straight into rows `pitch` bytes apart, one 0x00RRGGBB word to a pixel, as a texture's or a window's are: a
+  /// picture in between and its conversion took longer than the gradient. `pixels` is where the top left of `part`
+  /// goes, and `part` is whole pixels of the gradient, within its size.
+  void Paint(void* pixels, int pitch, const Rect& part) const;
 
  private:
   std::vector<std::uint32_t> _shades;
+  /// Where in the shades each column and each row starts: the two sum to a pixel's shade, dithered.
   std::vector<int> _columns;
   std::vector<int> _rows;
 };

@@ -57,8 +57,13 @@ Vec2 AlignedCenter(const Rect& box, Vec2 block, const TextStyle& style) {
 class ItemStamper {
  public:
   ItemStamper(const DrawItem& item, const Transform2D& toWindow, const Rect& clip, TextureCache& textures,
-              std::vector<Stamp>& stamps)
-      : _item(item), _toWindow(toWindow * item.ToCanvas), _clip(clip), _textures(textures), _stamps(stamps) {
+              std::vector<Stamp>& stamps, bool paintsGradientsStraight)
+      : _item(item),
+        _toWindow(toWindow * item.ToCanvas),
+        _clip(clip),
+        _textures(textures),
+        _stamps(stamps),
+        _paintsGradientsStraight(paintsGradientsStraight) {
     _scale = {Length(_toWindow.XAxis), Length(_toWindow.YAxis)};
     _isMirrored = item.ToCanvas.Scale().x < 0;
     _degrees = item.ToCanvas.Degrees();
@@ -80,7 +85,16 @@ class ItemStamper {
   }
 
   void operator()(const GradientShape& gradient) {
-    if (IsInSight()) AddWhole(_textures.Get(GradientRecipe{gradient, TextureSizeFor(Size())}), Center(), Size(), {});
+    if (!IsInSight()) return;
+    const GradientRecipe recipe{gradient, TextureSizeFor(Size())};
+    // As its texture would be painted: upright, opaque and not stretched.
+    if (_paintsGradientsStraight && _isSquareOn && _degrees == 0 && !_isMirrored && _item.Alpha >= 1 &&
+        recipe.Size.AsVec2() == Snap(Size())) {
+      const Rect to = SnapAround(Center(), Snap(Size()));
+      Stamp stamp{.From = Rect::FromMinMax({0, 0}, to.Size()), .To = to, .Gradient = _textures.PainterOf(recipe)};
+      return Add(std::move(stamp), {});
+    }
+    AddWhole(_textures.Get(recipe), Center(), Size(), {});
   }
 
   void operator()(const TextShape& text) {
@@ -164,6 +178,7 @@ class ItemStamper {
   Rect _clip;
   TextureCache& _textures;
   std::vector<Stamp>& _stamps;
+  bool _paintsGradientsStraight;
   Vec2 _scale{};
   float _degrees = 0;
   bool _isMirrored = false;
@@ -204,7 +219,8 @@ bool IsNear(std::span<const DrawItem> some, std::span<const DrawItem> others) {
 
 std::size_t Stamp::Hash::operator()(const Stamp& stamp) const {
   constexpr std::size_t kPrime = 1'000'003;
-  std::size_t hash = std::hash<const void*>{}(stamp.Source.get());
+  std::size_t hash = std::hash<const void*>{}(stamp.Source ? static_cast<const void*>(stamp.Source.get())
+                                                           : static_cast<const void*>(stamp.Gradient.get()));
   for (const float value : {stamp.To.X, stamp.To.Y, stamp.To.Width, stamp.To.Height, stamp.From.X, stamp.From.Y,
                             stamp.Degrees, stamp.Clip.X, stamp.Clip.Y})
     hash = hash * kPrime + std::hash<float>{}(value);
@@ -247,7 +263,7 @@ std::vector<Stamp> Stamper::StampsFor(const DrawList& list, PixelSize window) {
       }
     }
     const std::size_t firstOfGroup = stamps.size();
-    for (const DrawItem& item : group) Add(item, toWindow, clipOf(item), stamps);
+    for (const DrawItem& item : group) Add(item, toWindow, clipOf(item), stamps, _paintsGradientsStraight);
     if (group.size() > 1)
       std::for_each(stamps.begin() + firstOfGroup, stamps.end(), [](Stamp& stamp) { stamp.IsStill = true; });
   }
@@ -255,8 +271,10 @@ std::vector<Stamp> Stamper::StampsFor(const DrawList& list, PixelSize window) {
   return stamps;
 }
 
-void Stamper::Add(const DrawItem& item, const Transform2D& toWindow, const Rect& clip, std::vector<Stamp>& stamps) {
-  if (IsDrawable(item) && !clip.IsEmpty()) std::visit(ItemStamper(item, toWindow, clip, _textures, stamps), item.What);
+void Stamper::Add(const DrawItem& item, const Transform2D& toWindow, const Rect& clip, std::vector<Stamp>& stamps,
+                  bool paintsGradientsStraight) {
+  if (IsDrawable(item) && !clip.IsEmpty())
+    std::visit(ItemStamper(item, toWindow, clip, _textures, stamps, paintsGradientsStraight), item.What);
 }
 
 bool Stamper::Moves(Group& group, std::span<const DrawItem> items) const {
@@ -323,7 +341,7 @@ bool Stamper::Draw(GroupPicture& picture, std::span<const DrawItem> items, const
   std::vector<Stamp> layers;
   for (DrawItem item : items) {
     item.ToCanvas = square * item.ToCanvas;
-    Add(item, toPixels, anywhere, layers);
+    Add(item, toPixels, anywhere, layers, /*paintsGradientsStraight=*/false);
   }
   const auto isUpright = [](const Stamp& layer) { return layer.Degrees == 0 && !layer.IsMirrored; };
   if (layers.empty() || !std::ranges::all_of(layers, isUpright)) return false;
@@ -340,6 +358,18 @@ bool Stamper::Draw(GroupPicture& picture, std::span<const DrawItem> items, const
   picture.Center = bounds.Center() - Snap(origin);
   picture.Size = bounds.Size();
   return true;
+}
+
+void PaintStraight(SDL_Renderer& target, SDL_Surface& canvas, const Stamp& stamp, const Rect& area) {
+  const Rect part =
+      stamp.Reach().Intersection(area).Intersection(Rect::FromMinMax({0, 0}, PixelSize{canvas.w, canvas.h}.AsVec2()));
+  if (part.IsEmpty()) return;
+  SDL_RenderFlush(&target);
+  if (SDL_LockSurface(&canvas) != 0) return;
+  auto* topLeft = static_cast<std::uint8_t*>(canvas.pixels) + static_cast<int>(part.Y) * canvas.pitch +
+                  static_cast<int>(part.X) * canvas.format->BytesPerPixel;
+  stamp.Gradient->Paint(topLeft, canvas.pitch, part.Moved(-stamp.To.Min()));
+  SDL_UnlockSurface(&canvas);
 }
 
 void Paint(SDL_Renderer& target, const Stamp& stamp, const Rect& area) {

@@ -12,15 +12,18 @@
 #include "platform/ui/drawing/picture.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace pelmar {
 
+class GradientRasterizer;
 struct Texture;
 class TextureCache;
 
-/// One call to SDL: a part of a texture, or a plain fill. Rectangles are whole pixels from the window's top left.
+/// One call to SDL: a part of a texture, or a plain fill; or a gradient painted straight into the canvas. Rectangles
+/// are whole pixels from the window's top left.
 struct Stamp {
-  std::shared_ptr<const Texture> Source;  ///< Null for a fill.
+  std::shared_ptr<const Texture> Source;  ///< Null for a fill or a gradient.
   Rect From;
   Rect To;
   Pixel Tint;
@@ -31,6 +34,8 @@ struct Stamp {
   bool IsRough = false;
   /// Part of a group that stands still, and so never rough, though the last frame painted the group as one picture.
   bool IsStill = false;
+  /// Painted unstretched at `To`, by `PaintStraight`, where its texture would be as large as the window.
+  std::shared_ptr<const GradientRasterizer> Gradient;
 
   /// Holds every pixel that the stamp can touch.
   Rect Reach() const;
@@ -47,9 +52,10 @@ struct Stamp {
 /// Turns draw lists into stamps, frame after frame.
 class Stamper {
  public:
-  /// Only where a renderer keeps the last frame's pixels is a group ever painted as one picture.
-  Stamper(TextureCache& textures, bool paintsGroupsWhole)
-      : _textures(textures), _paintsGroupsWhole(paintsGroupsWhole) {}
+  /// Only where a renderer keeps the last frame's pixels is a group ever painted as one picture. Gradients are
+  /// painted straight where the renderer can, but never within a group's picture.
+  Stamper(TextureCache& textures, bool paintsGroupsWhole, bool paintsGradientsStraight)
+      : _textures(textures), _paintsGroupsWhole(paintsGroupsWhole), _paintsGradientsStraight(paintsGradientsStraight) {}
 
   /// The stamps that paint the list's items in a window of this size, back to front. A group whose items have
   /// changed since the last list is one stamp, if it can be; the same items again are their own stamps.
@@ -74,7 +80,8 @@ class Stamper {
     GroupPicture Whole;
   };
 
-  void Add(const DrawItem& item, const Transform2D& toWindow, const Rect& clip, std::vector<Stamp>& stamps);
+  void Add(const DrawItem& item, const Transform2D& toWindow, const Rect& clip, std::vector<Stamp>& stamps,
+           bool paintsGradientsStraight);
   /// Whether the group was in the last list with other items; remembers them. One that has just come is not moving.
   bool Moves(Group& group, std::span<const DrawItem> items) const;
   /// The group as one stamp: its items are stamped as if it stood square, painted together on a texture, and the
@@ -89,12 +96,16 @@ class Stamper {
 
   TextureCache& _textures;
   bool _paintsGroupsWhole;
+  bool _paintsGradientsStraight;
   bool _hasPaintedAGroupWhole = false;
   std::unordered_map<const void*, Group> _groups;
   std::uint64_t _frame = 0;
 };
 
-/// Paints the part of the stamp that lies in `area`.
+/// Paints the part of the stamp that lies in `area`; not a gradient's.
 void Paint(SDL_Renderer& target, const Stamp& stamp, const Rect& area);
+/// Paints the part of a gradient's stamp that lies in `area` into the canvas that `target` paints, which holds
+/// 0x00RRGGBB words. What `target` was asked to paint before is painted first.
+void PaintStraight(SDL_Renderer& target, SDL_Surface& canvas, const Stamp& stamp, const Rect& area);
 
 }  // namespace pelmar

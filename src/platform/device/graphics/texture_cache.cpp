@@ -115,6 +115,8 @@ std::size_t TextureCache::RecipeHash::operator()(const Recipe& recipe) const {
 
 std::size_t TextureCache::RecipeHash::operator()(const SpriteRecipe& recipe) const { return Hash(recipe); }
 
+std::size_t TextureCache::RecipeHash::operator()(const GradientRecipe& recipe) const { return Hash(recipe); }
+
 std::shared_ptr<const Texture> TextureCache::Get(const Recipe& recipe) {
   auto entry = _entries.find(recipe);
   if (entry == _entries.end()) {
@@ -125,6 +127,14 @@ std::shared_ptr<const Texture> TextureCache::Get(const Recipe& recipe) {
   }
   entry->second.LastUsed = _frame;
   return entry->second.Made;
+}
+
+std::shared_ptr<const GradientRasterizer> TextureCache::PainterOf(const GradientRecipe& recipe) {
+  auto& [painter, lastUsed] = _painters[recipe];
+  if (!painter)
+    painter = std::make_shared<const GradientRasterizer>(recipe.Size, recipe.Colors.Center, recipe.Colors.Edge);
+  lastUsed = _frame;
+  return painter;
 }
 
 std::shared_ptr<const Texture> TextureCache::GetNear(const SpriteRecipe& recipe) {
@@ -157,6 +167,7 @@ TextureCache::Entry* TextureCache::Nearest(const SpriteRecipe& recipe, float rat
 
 void TextureCache::EndFrame() {
   if (_bytes > kBudget) DropOlderHalf();
+  std::erase_if(_painters, [&](const auto& painter) { return painter.second.LastUsed < _frame; });
   _stoodInBefore = std::exchange(_stoodIn, {});
   _madeAtRest = 0;
   ++_frame;
@@ -164,6 +175,7 @@ void TextureCache::EndFrame() {
 
 void TextureCache::Clear() {
   _entries.clear();
+  _painters.clear();
   _sizes.clear();
   _stoodIn.clear();
   _stoodInBefore.clear();
@@ -199,7 +211,7 @@ Texture TextureCache::Make(const GradientRecipe& recipe) {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture.Pixels.get(), nullptr, &pixels, &pitch) != 0) ThrowSdlError("write a texture");
-  gradient.Paint(pixels, pitch);
+  gradient.Paint(pixels, pitch, Rect::FromMinMax({0, 0}, recipe.Size.AsVec2()));
   SDL_UnlockTexture(texture.Pixels.get());
   return texture;
 }

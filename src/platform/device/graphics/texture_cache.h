@@ -14,6 +14,7 @@
 
 namespace pelmar {
 
+class GradientRasterizer;
 class Typeface;
 
 /// A sprite, or plain white when there is none, cut to a rounded rectangle or to the rim of one.
@@ -78,6 +79,9 @@ class TextureCache {
   /// renderer stretches, until the size has been asked for in two frames in a row: then it rests, and is made
   /// exactly, a few in each frame.
   std::shared_ptr<const Texture> GetNear(const SpriteRecipe& recipe);
+  /// What paints the gradient straight into a canvas, without a texture: the same one from frame to frame, while
+  /// each frame asks for it, so that stamps that paint it stay equal.
+  std::shared_ptr<const GradientRasterizer> PainterOf(const GradientRecipe& recipe);
   /// Whether every texture of the last frame was made at its size; otherwise the frame should be drawn again.
   bool IsSharp() const { return _stoodInBefore.empty(); }
 
@@ -95,6 +99,11 @@ class TextureCache {
   struct RecipeHash {
     std::size_t operator()(const Recipe& recipe) const;
     std::size_t operator()(const SpriteRecipe& recipe) const;
+    std::size_t operator()(const GradientRecipe& recipe) const;
+  };
+  struct Painter {
+    std::shared_ptr<const GradientRasterizer> Made;
+    std::uint64_t LastUsed = 0;
   };
   using Recipes = std::unordered_set<SpriteRecipe, RecipeHash>;
 
@@ -113,6 +122,7 @@ class TextureCache {
   Typeface& _typeface;
   SpriteRasterizer _sprites;
   std::unordered_map<Recipe, Entry, RecipeHash> _entries;
+  std::unordered_map<GradientRecipe, Painter, RecipeHash> _painters;
   /// The sizes made of each sprite, by its recipe without a size.
   std::unordered_map<SpriteRecipe, std::vector<PixelSize>, RecipeHash> _sizes;
   /// Asked for in this frame and in the last, and stood in for.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/device/graphics/offscreen.h"
+#include "platform/device/graphics/shape_raster.h"
 #include "platform/device/graphics/typeface.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/random.h"
@@ -88,6 +89,30 @@ TEST_F(RendererTest, DrawsTextAsWideAsItWasMeasuredAndWhereItIsAligned) {
     }
   }
   EXPECT_NE(Paint({TextShape{"Ж"}}), Paint({TextShape{"Я"}})) << "Both are the box for a missing letter";
+}
+
+TEST_F(RendererTest, PaintsAGlowWhereItLiesAndOnlyWithinItsClip) {
+  // Half of it off the window's right edge, and cut to a band across the middle.
+  const Rect bounds{40, -60, 160, 120};
+  const Rect band{-100, -30, 200, 50};
+  const GradientShape glow{Color::Hex(0x1B6B6B), Color::Black()};
+  const Picture painted = Paint({.What = glow, .Bounds = bounds, .Clip = band});
+  const PixelSize size{160, 120};
+  std::vector<std::uint32_t> whole(size.Width * size.Height);
+  GradientRasterizer(size, glow.Center, glow.Edge)
+      .Paint(whole.data(), size.Width * 4, Rect::FromMinMax({0, 0}, size.AsVec2()));
+  // In the window the bounds start at (140, 40), and the band takes rows 80 to 129.
+  for (int y = 0; y < kWindow.Height; ++y) {
+    for (int x = 0; x < kWindow.Width; ++x) {
+      Pixel expected = kBlack;
+      if (y >= 80 && y < 130 && x >= 140) {
+        const std::uint32_t word = whole[(y - 40) * size.Width + (x - 140)];
+        expected = {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                    static_cast<std::uint8_t>(word), 255};
+      }
+      ASSERT_EQ(painted.At(x, y), expected) << x << " " << y;
+    }
+  }
 }
 
 TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePixelsOnceSharp) {
