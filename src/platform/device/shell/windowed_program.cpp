@@ -7,6 +7,7 @@
 
 #include "platform/device/graphics/raster_store.h"
 #include "platform/device/libraries/loaded_library.h"
+#include "platform/device/sdl_subsystem.h"
 #include "platform/device/shell/command_line.h"
 #include "platform/device/shell/shell.h"
 #include "platform/device/shell/window_loop.h"
@@ -18,6 +19,9 @@ namespace {
 
 void RunInWindow(const WindowedProgram& program, const CommandLine& given) {
   Window::RequireDisplay();
+  // SDL loads and binds a system library of its own as its events start. Loading is one at a time, so were that left
+  // to the window, it would wait behind each of the libraries that the threads below load.
+  const SdlSubsystem events(SDL_INIT_EVENTS);
   // While the window opens, which takes longer than any of them: the libraries of fonts and pictures are loaded and
   // the font readied for measuring, the preferences opened, and on a first start made with their syncs, and the first
   // screen's art and texts read as the last start drew them.
