@@ -33,8 +33,8 @@ std::string RecipeOf(const std::string& svg) {
 
 }  // namespace
 
-Picture SpriteRasterizer::Rasterize(const Sprite& sprite, PixelSize size) {
-  if (const Picture* picture = sprite.AsPicture()) return picture->Resized(size.Width, size.Height);
+const Picture& SpriteRasterizer::Rasterize(const Sprite& sprite, PixelSize size) {
+  if (const Picture* picture = sprite.AsPicture()) return _resized = picture->Resized(size.Width, size.Height);
   return RasterizeDrawing(sprite.Name(), size);
 }
 

@@ -12,8 +12,9 @@ namespace pelmar {
 /// Turns sprites into pixels at exactly the size at which they are shown, so that they are sharp at every zoom.
 class SpriteRasterizer {
  public:
-  /// A drawing that is missing or unreadable is reported on the console once, and comes out clear.
-  Picture Rasterize(const Sprite& sprite, PixelSize size);
+  /// A drawing that is missing or unreadable is reported on the console once, and comes out clear. The picture is
+  /// good until the next call.
+  const Picture& Rasterize(const Sprite& sprite, PixelSize size);
 
  private:
   struct Drawing {
@@ -25,6 +26,7 @@ class SpriteRasterizer {
   const Picture& RasterizeDrawing(const std::string& name, PixelSize size);
 
   std::map<std::string, Drawing> _drawings;
+  Picture _resized;
 };
 
 }  // namespace pelmar

@@ -74,31 +74,30 @@ Picture Turned(const Picture& picture, int quarterTurns) {
   return turned;
 }
 
-/// The margin is clear but keeps the colour of the edge, or filtering would draw a dark fringe.
-Picture WithMargin(const Picture& picture, int margin) {
-  const auto cleared = [](Pixel pixel) { return Pixel{pixel.R, pixel.G, pixel.B, 0}; };
-  const int width = picture.Width();
-  Picture framed(width + 2 * margin, picture.Height() + 2 * margin);
-  for (int y = 0; y < framed.Height(); ++y) {
-    const int nearest = std::clamp(y - margin, 0, picture.Height() - 1);
-    const Pixel* row = &picture.At(0, nearest);
-    Pixel* out = std::fill_n(&framed.At(0, y), margin, cleared(row[0]));
-    out = nearest == y - margin ? std::copy_n(row, width, out) : std::transform(row, row + width, out, cleared);
-    std::fill_n(out, margin, cleared(row[width - 1]));
-  }
-  return framed;
-}
-
 /// The layouts that the software renderer copies to a window without converting.
 constexpr Uint32 FormatFor(bool isOpaque) { return isOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888; }
 
-void WriteRows(Texture& texture, int top, const Picture& rows) {
-  const SDL_Rect band{0, top, rows.Width(), rows.Height()};
+std::uint32_t ArgbOf(Pixel pixel) {
+  return std::uint32_t{pixel.A} << 24 | std::uint32_t{pixel.R} << 16 | std::uint32_t{pixel.G} << 8 | pixel.B;
+}
+
+/// Into an ARGB texture that is `frame` pixels larger on every side. The frame is clear but keeps the colour of the
+/// edge, or filtering would draw a dark fringe.
+void WriteFramed(Texture& texture, const Picture& picture, int frame) {
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture.Pixels.get(), &band, &pixels, &pitch) != 0) ThrowSdlError("write a texture");
-  SDL_ConvertPixels(band.w, band.h, SDL_PIXELFORMAT_RGBA32, rows.Data(), band.w * static_cast<int>(sizeof(Pixel)),
-                    FormatFor(texture.IsOpaque), pixels, pitch);
+  if (SDL_LockTexture(texture.Pixels.get(), nullptr, &pixels, &pitch) != 0) ThrowSdlError("write a texture");
+  const auto cleared = [](Pixel pixel) { return ArgbOf({pixel.R, pixel.G, pixel.B, 0}); };
+  const int width = picture.Width();
+  for (int y = 0; y < texture.Size.Height; ++y) {
+    const int nearest = std::clamp(y - frame, 0, picture.Height() - 1);
+    const Pixel* row = &picture.At(0, nearest);
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    out = std::fill_n(out, frame, cleared(row[0]));
+    out = nearest == y - frame ? std::transform(row, row + width, out, ArgbOf)
+                               : std::transform(row, row + width, out, cleared);
+    std::fill_n(out, frame, cleared(row[width - 1]));
+  }
   SDL_UnlockTexture(texture.Pixels.get());
 }
 
@@ -198,11 +197,14 @@ void TextureCache::DropOlderHalf() {
 }
 
 Texture TextureCache::Make(const SpriteRecipe& recipe) {
+  const bool isCut = recipe.CornerRadius > 0 || recipe.Rim > 0;
+  if (recipe.Source && !isCut && recipe.QuarterTurns == 0)
+    return UploadFramed(_sprites.Rasterize(recipe.Source, recipe.Size), kSpriteMargin);
   Picture picture = recipe.Source ? _sprites.Rasterize(recipe.Source, recipe.Size)
                                   : Picture(recipe.Size.Width, recipe.Size.Height, kWhite);
-  if (recipe.CornerRadius > 0 || recipe.Rim > 0) CutToRoundedRect(picture, recipe.CornerRadius, recipe.Rim);
+  if (isCut) CutToRoundedRect(picture, recipe.CornerRadius, recipe.Rim);
   if (recipe.QuarterTurns != 0) picture = Turned(picture, recipe.QuarterTurns);
-  return Upload(WithMargin(picture, kSpriteMargin), kSpriteMargin);
+  return UploadFramed(picture, kSpriteMargin);
 }
 
 Texture TextureCache::Make(const GradientRecipe& recipe) {
@@ -244,7 +246,13 @@ Texture TextureCache::Make(const LayersRecipe& recipe) {
 
 Texture TextureCache::Upload(const Picture& picture, int margin) {
   Texture texture = Blank({picture.Width(), picture.Height()}, margin, /*isOpaque=*/false);
-  WriteRows(texture, 0, picture);
+  WriteFramed(texture, picture, 0);
+  return texture;
+}
+
+Texture TextureCache::UploadFramed(const Picture& picture, int frame) {
+  Texture texture = Blank({picture.Width() + 2 * frame, picture.Height() + 2 * frame}, frame, /*isOpaque=*/false);
+  WriteFramed(texture, picture, frame);
   return texture;
 }
 

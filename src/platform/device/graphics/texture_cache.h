@@ -114,7 +114,10 @@ class TextureCache {
   Texture Make(const GradientRecipe& recipe);
   Texture Make(const TextRecipe& recipe);
   Texture Make(const LayersRecipe& recipe);
+  /// The picture's own clear margin is `margin` pixels wide.
   Texture Upload(const Picture& picture, int margin);
+  /// With a margin of `frame` clear pixels added on every side.
+  Texture UploadFramed(const Picture& picture, int frame);
   Texture Blank(PixelSize size, int margin, bool isOpaque);
   void DropOlderHalf();
 
