@@ -97,13 +97,16 @@ PixelSize Renderer::OutputSize() const {
 SDL_Surface* Renderer::Canvas() const { return _canvas ? _canvas : CanvasOf(*_target); }
 
 void Renderer::Repaint(const std::vector<Rect>& areas) {
+  // Gradients are painted straight only in software. A window whose surface could not be made again as it was
+  // resized has no pixels to take them.
+  SDL_Surface* const canvas = _keepsPixels ? Canvas() : nullptr;
   for (const Rect& area : areas) {
     for (const Stamp& stamp : Uncovered(_stamps, area)) {
       if (!stamp.Reach().Overlaps(area)) continue;
-      if (stamp.Gradient)
-        PaintStraight(*_target, *Canvas(), stamp, area);
-      else
+      if (!stamp.Gradient)
         Paint(*_target, stamp, area);
+      else if (canvas)
+        PaintStraight(*_target, *canvas, stamp, area);
     }
   }
   SDL_RenderPresent(_target.get());
