@@ -108,8 +108,8 @@ TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) 
     int framesOfTheDeal = 0;
     for (Screen table = client.Look(); !PointerPlayer::IsToMove(table) && !HasFailure(); table = client.Look()) {
       client.Step();
-      // Before the first bone, the table has nothing to count yet, and says nothing.
-      EXPECT_THAT(table.Label("boneyard-count"), testing::AnyOf("", "14"));
+      // Before the first bone, the table has nothing to count yet (or the count is still out of sight).
+      EXPECT_THAT(table.Label("boneyard-count"), testing::AnyOf("", "0", "14"));
       const std::vector<SeenBone> hand = table.BonesIn("hand");
       if (std::ranges::none_of(hand, &SeenBone::IsVisible)) continue;
       ++framesOfTheDeal;
@@ -125,7 +125,7 @@ TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) 
   }
 }
 
-TEST(SoloGame, ABoardThatHasBeenSweptAwayAtTheEndOfARoundHasNoCountsLeft) {
+TEST(SoloGame, ABoardThatHasBeenSweptAwayAtTheEndOfARoundCountsNothing) {
   SoloSession session(3);
   DriverClient& client = session.Client();
   StartSoloGame(client, "fives");
@@ -133,12 +133,11 @@ TEST(SoloGame, ABoardThatHasBeenSweptAwayAtTheEndOfARoundHasNoCountsLeft) {
   int framesSwept = 0;
   const Subscription watching = client.Stepped.Subscribe([&] {
     const Screen table = client.Look();
-    const std::string banner = table.Label("banner"), count = table.Label("board-count");
+    const std::string banner = table.Label("banner");
     if (banner == "Pelmar!" || banner == "Locked!") isRoundOver = true;
     if (!isRoundOver || std::ranges::any_of(table.BonesIn("board"), &SeenBone::IsVisible)) return;
-    // Until the next deal counts its empty board.
-    if (count == "0") return void(isRoundOver = false);
-    EXPECT_EQ(count, "") << "at " << client.Time() << " s";
+    // Through the next deal, and after the last round for good.
+    EXPECT_EQ(table.Label("board-count"), "0") << "at " << client.Time() << " s";
     ++framesSwept;
   });
   session.PlayToTheEnd();

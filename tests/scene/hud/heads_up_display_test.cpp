@@ -48,13 +48,13 @@ class HeadsUpDisplay : public HudTable {
   std::string reports;
 };
 
-// Blank until a game is dealt, which is when there is something to count.
+// Nought until a game is dealt, which is when there is something to count.
 TEST_F(HeadsUpDisplay, ShowsTheCountsThatTheVariantHas) {
   const struct {
     MatchVariant Variant;
     std::string Description, Board, Boneyard;
-  } cases[] = {{MatchVariant::Fives, "FIVES to", "", ""},
-               {MatchVariant::Draw, "DRAW to", kHidden, ""},
+  } cases[] = {{MatchVariant::Fives, "FIVES to", "0", "0"},
+               {MatchVariant::Draw, "DRAW to", kHidden, "0"},
                {MatchVariant::Block, "BLOCK to", kHidden, kHidden}};
   for (const auto& [variant, description, board, boneyard] : cases) {
     ShowFor(AgainstTheComputer(0, 0, variant));
@@ -103,7 +103,7 @@ TEST_F(HeadsUpDisplay, ARefreshTouchesOnlyWhatItsFlagsName) {
   RunAtOnce(ResetHUDAnimation(data, Flags::Player));
   EXPECT_EQ(Scores(), "45:30");
   RunAtOnce(ResetHUDAnimation(Nothing, Flags::All));
-  EXPECT_EQ(Scores() + " " + stage.Read("boneyard-count"), "0:0 ") << "with no game, there is nothing to count";
+  EXPECT_EQ(Scores() + " " + stage.Read("boneyard-count"), "0:0 0") << "with no game, there is nothing to count";
 }
 
 TEST_F(HeadsUpDisplay, EveryScoringBannerReportsTwiceAndCountsTheScorerUp) {

@@ -32,7 +32,7 @@ Label& BuildCounter(SceneObject& parent, Vec2 corner, std::string name, std::str
     return Place::Pinned(edge, {0, 0}, {kCounterSize.x, look.Size});
   };
   FittedText(counter, "", std::move(caption), kCounterCaptionLook, line(Anchor::kTop, kCounterCaptionLook));
-  return Text(counter, std::move(name), "", kCountLook, line(Anchor::kBottom, kCountLook));
+  return Text(counter, std::move(name), "0", kCountLook, line(Anchor::kBottom, kCountLook));
 }
 
 void ShowInVariants(Animator& animator, const Label& count, std::initializer_list<MatchVariant> variants) {
