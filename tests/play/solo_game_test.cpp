@@ -1,5 +1,10 @@
+#include <set>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/ui/scene/inspection.h"
+#include "platform/ui/scene/stage.h"
 #include "play/solo_session.h"
 #include "player/table_check.h"
 #include "scene/hud/players/player_ui.h"
@@ -143,6 +148,36 @@ TEST(SoloGame, ABoardThatHasBeenSweptAwayAtTheEndOfARoundCountsNothing) {
   session.PlayToTheEnd();
   EXPECT_GT(framesSwept, 60);
 }
+
+class ScoreInEverySize : public testing::TestWithParam<PixelSize> {};
+
+// Seed 1 scores often, on boards that stand up past the ends and reach the top of the room.
+TEST_P(ScoreInEverySize, StandsOverNoBoneOnTheBoard) {
+  SoloSession session(1, GetParam());
+  DriverClient& client = session.Client();
+  StartSoloGame(client, "fives", 2);
+  int framesStanding = 0;
+  std::set<std::string> covered;
+  const Subscription watching = client.Stepped.Subscribe([&] {
+    Stage& stage = session.GetShell().Stage();
+    const SceneObject& banner = *stage.Root().Find("scoring-banner")->Parent();
+    // Until it leaves for the scorer's panel.
+    if (!Inspection::IsVisible(stage, banner) || banner.AnchoredPosition() != Vec2{0, 0}) return;
+    ++framesStanding;
+    const Rect box = Inspection::WindowBox(stage, banner);
+    for (const SeenBone& bone : client.Look().BonesIn("board")) {
+      if (bone.IsVisible && bone.Box.Overlaps(box))
+        covered.insert(fmt::format("{} at {:.1f} s", bone.Key, client.Time()));
+    }
+  });
+  session.PlayToTheEnd();
+  EXPECT_THAT(covered, IsEmpty());
+  EXPECT_GT(framesStanding, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScoreInEverySize,
+                         testing::Values(PixelSize{540, 1170}, PixelSize{768, 1024}, PixelSize{1280, 800}),
+                         [](const auto& size) { return std::to_string(size.param.Width); });
 
 TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContinue) {
   SoloSession session(2);

@@ -130,18 +130,27 @@ TEST_F(HeadsUpDisplay, AScoreStandsBesideWhatItCountsAndGoesWholeToTheScorersSco
   const auto sideways = [](Vec2 centre) { return Rect::FromCenterAndSize(centre, {288, 144}); };
   const struct {
     std::string Counted;
-    std::vector<Rect> Bones;
-  } cases[] = {{"a bone in the middle", {bone({0, 0})}},
-               {"a bone at the top of the room", {bone({0, 450})}},
-               {"both ends of a row", {sideways({-356, 0}), sideways({356, 0})}},
-               {"a row across the top", {bone({-300, 440}), bone({-150, 440}), bone({0, 440}), bone({150, 440})}},
-               {"ends at two corners", {bone({-420, 440}), sideways({350, -600})}}};
-  for (const auto& [counted, bones] : cases) {
-    Hud().Players.ShowScoringAnimation({.score = 10, .didGoodGuyScore = false, .counted = bones, .room = room});
+    std::vector<Rect> Bones, Others;
+  } cases[] = {
+      {"a bone in the middle", {bone({0, 0})}},
+      {"a bone at the top of the room", {bone({0, 450})}},
+      {"both ends of a row", {sideways({-356, 0}), sideways({356, 0})}},
+      {"a row across the top", {bone({-300, 440}), bone({-150, 440}), bone({0, 440}), bone({150, 440})}},
+      {"ends at two corners", {bone({-420, 440}), sideways({350, -600})}},
+      {"both ends of a row whose spinner stands up",
+       {sideways({-356, 0}), sideways({356, 0})},
+       {sideways({-178, 0}), bone({0, 0}), sideways({178, 0})}},
+      {"an end below a column and a full top row",
+       {bone({-420, -290})},
+       {sideways({-350, 520}), sideways({-62, 520}), sideways({226, 520}), bone({-420, 300}), bone({-420, 10})}}};
+  for (const auto& [counted, bones, others] : cases) {
+    Hud().Players.ShowScoringAnimation(
+        {.score = 10, .didGoodGuyScore = false, .counted = bones, .uncounted = others, .room = room});
     SceneObject& banner = *stage.Root().Find("scoring-banner")->Parent();
     stage.Advance(400ms);
     const Rect shown = banner.WorldBounds();
     for (const Rect& each : bones) EXPECT_FALSE(shown.Overlaps(each)) << counted;
+    for (const Rect& each : others) EXPECT_FALSE(shown.Overlaps(each)) << counted;
     EXPECT_EQ(shown.Intersection(room), shown) << counted;
 
     Rect last = shown;
