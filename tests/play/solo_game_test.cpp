@@ -5,6 +5,7 @@
 
 #include "platform/ui/scene/inspection.h"
 #include "platform/ui/scene/stage.h"
+#include "platform/ui/visuals/image.h"
 #include "play/solo_session.h"
 #include "player/table_check.h"
 #include "scene/hud/players/player_ui.h"
@@ -81,9 +82,8 @@ TEST(SoloGame, ARematchRepeatsTheGameJustPlayedThoughTheMenuLastShowedAnotherVar
   EXPECT_EQ(rematch.Label("opponent-name"), "Easy");
 }
 
-TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
-  SoloSession session(1);
-  DriverClient& client = session.Client();
+/// Until the result shows.
+void WinTenFromTheEnd(DriverClient& client) {
   client.Set(kSavedGame, kTenFromTheEnd);
   ContinueSoloGame(client);
   const Screen table = AwaitMove(client);
@@ -91,6 +91,12 @@ TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
   const Vec2 end = table.Bone("61").Box.Center();
   client.Drag({bone.Center(), bone.Center() - Vec2{0, bone.Height / 2}, end + Vec2{0, 1}, end});
   client.WaitForControl("close");
+}
+
+TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
+  SoloSession session(1);
+  DriverClient& client = session.Client();
+  WinTenFromTheEnd(client);
   client.Tap("close");
   client.WaitForRest();
 
@@ -102,6 +108,33 @@ TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
   ASSERT_TRUE(session.State().IsOver);
   for (const GamePlayer* player : {&session.State().GoodGuy, &session.State().BadGuy})
     for (const Bone bone : player->Bones) EXPECT_LT(views[bone].Alpha(), 1) << bone.Key();
+}
+
+TEST(SoloGame, ARematchChangesTheHeaderOnceFromTheResultToTheNewGame) {
+  SoloSession session(1);
+  DriverClient& client = session.Client();
+  WinTenFromTheEnd(client);
+  Stage& stage = session.GetShell().Stage();
+  const auto& players = *stage.Root().Find<PlayerUIManager>();
+  const auto header = [&](const Screen& table) {
+    const auto images = stage.Root().FindAll<Image>();
+    const bool isStamped = std::ranges::any_of(images, [&](const Image* image) {
+      return image->GetSprite().Name() == "icons/trophy" && Inspection::IsVisible(stage, image->Object());
+    });
+    return fmt::format("{} {} {}:{}{} {}", table.Label("player-name"), table.Label("opponent-name"),
+                       table.Label("player-score"), table.Label("opponent-score"), isStamped ? " won" : "",
+                       players.OpponentPanel().Object().Find<Image>()->GetSprite().Name());
+  };
+  const std::string result = header(client.Look());
+  client.Tap("rematch");
+  std::set<std::string> headers;
+  for (Screen table = client.Look(); std::ranges::none_of(table.BonesIn("hand"), &SeenBone::IsVisible);
+       table = client.Look()) {
+    headers.insert(header(table));
+    client.Step();
+  }
+  EXPECT_EQ(result, "You Medium 105:40 won avatars/ai_level_two");
+  EXPECT_THAT(headers, testing::IsSubsetOf(std::vector<std::string>{result, "You Medium 0:0 avatars/ai_level_two"}));
 }
 
 TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) {

@@ -57,7 +57,10 @@ class PlayerUIManager : public InjectedBehaviour {
   void Hide() { ClearMatch(); }
   bool IsShowing() const;
   void LayoutForMatch(const MatchPtr& match);
+  /// The panels go, and once they are out of sight they forget the players' names and faces: a match laid out before
+  /// then keeps them in sight (called by the panels' animation).
   void ClearMatch();
+  void FinishedHiding();
   void LayoutForGame(const PlayerUIData& data);
 
   void ShowScoringAnimation(PlayerScoringUIData data);

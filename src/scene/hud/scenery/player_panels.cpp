@@ -88,9 +88,19 @@ void AddMarks(Animator& animator, SceneObject& panel, const Side& side) {
       .Otherwise(FadeOut(ring.Object()));
   const Place corner = Place::At(side.Inner(), side.Mirrored(kStampPosition), Vec2(Theme::kIconSize));
   SceneObject& stamp = Icon(panel, "trophy", Theme::kAmber, corner).Object();
+  // It goes at once with the scores that it crowned, as the next game is laid out.
   animator.Layer()
       .When({{Manager::kGameOver, true}, {Manager::kVictory, side.IsLeft}}, PopIn(stamp))
+      .When({{Manager::kEnded, false}}, PoppedOut(stamp))
       .Otherwise(PopOut(stamp));
+}
+
+/// Between one game and the next the panels stay put, so that a rematch changes only what they count.
+void ShowWhileAMatchIs(Animator& animator, SceneObject& panels, PlayerUIManager& players) {
+  const Vec2 home = panels.AnchoredPosition();
+  animator.Layer()
+      .When(PlayerUIManager::kShow, FadeIn(panels).To(PositionOf(panels), home))
+      .Otherwise(BetweenGames(SlideOut(panels, kSlideAway)).OnComplete([&players] { players.FinishedHiding(); }));
 }
 
 float GapBetween(const Rect& one, const Rect& other) {
@@ -222,10 +232,10 @@ PlayerUIManager& BuildPlayerPanels(SceneObject& sheet, SceneObject& bannerSheet)
   animator.SetBool(PlayerUIManager::kPause, true);
   AddMarks(animator, player.Object(), left);
   AddMarks(animator, opponent.Object(), right);
-  SlideWith(animator, PlayerUIManager::kShow, panels, kSlideAway);
 
   const WordBanner banner = BuildWordBanner(bannerSheet.AddChild("spot"), "scoring-banner");
   auto& players = sheet.Add<PlayerUIManager>(animator, player, opponent, banner.Words);
+  ShowWhileAMatchIs(animator, panels, players);
   AnimateScoring(animator, banner.Plate, players);
   return players;
 }
