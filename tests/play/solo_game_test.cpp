@@ -1,13 +1,16 @@
+#include <limits>
 #include <set>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/notifications/notification_center.h"
 #include "platform/ui/scene/inspection.h"
 #include "platform/ui/scene/stage.h"
 #include "platform/ui/visuals/image.h"
 #include "play/solo_session.h"
 #include "player/table_check.h"
+#include "rules/game_notification.h"
 #include "scene/hud/players/player_ui.h"
 #include "scene/hud/players/player_ui_manager.h"
 #include "scene/views/bones/bone_views.h"
@@ -211,6 +214,49 @@ TEST_P(ScoreInEverySize, StandsOverNoBoneOnTheBoard) {
 INSTANTIATE_TEST_SUITE_P(, ScoreInEverySize,
                          testing::Values(PixelSize{540, 1170}, PixelSize{768, 1024}, PixelSize{1280, 800}),
                          [](const auto& size) { return std::to_string(size.param.Width); });
+
+/// "mine" or "theirs": whose hand is nearer.
+std::string NearerHand(const Screen& table, Vec2 point) {
+  const auto distance = [&](const char* place) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const SeenBone& bone : table.BonesIn(place)) nearest = std::min(nearest, Distance(bone.Box.Center(), point));
+    return nearest;
+  };
+  return distance("hand") < distance("opponent") ? "mine" : "theirs";
+}
+
+// Seed 2 of Block has both players pass, and the other play again.
+TEST(SoloGame, APassAndAPlayAgainStandByTheHandOfThePlayerWhomTheyConcernAndOverNoBone) {
+  SoloSession session(2);
+  DriverClient& client = session.Client();
+  StartSoloGame(client, "block", 2);
+  std::vector<std::string> concerned, seen;
+  Subscriptions hearing;
+  const auto hear = [&](NotificationType type, std::function<std::string(const GameData&)> whom) {
+    hearing += NotificationCenter::Instance().AddListener(
+        [&concerned, whom](const Notification& note) { concerned.push_back(whom(*GameDataOf(note))); }, type);
+  };
+  hear(NotificationType::GoodGuyPassed, [](const GameData&) { return "Pass! mine"; });
+  hear(NotificationType::BadGuyPassed, [](const GameData&) { return "Pass! theirs"; });
+  hear(NotificationType::PlayAgain,
+       [](const GameData& state) { return state.IsGoodGuysTurn ? "Play Again mine" : "Play Again theirs"; });
+  std::string shown;
+  const Subscription watching = client.Stepped.Subscribe([&] {
+    Stage& stage = session.GetShell().Stage();
+    const SceneObject& plate = *stage.Root().Find("banner")->Parent();
+    const Screen table = client.Look();
+    const std::string words = Inspection::IsVisible(stage, plate) ? table.Label("banner") : "";
+    if (std::exchange(shown, words) == words || (words != "Pass!" && words != "Play Again")) return;
+    client.Step(20);
+    const Rect box = Inspection::WindowBox(stage, plate);
+    seen.push_back(words + " " + NearerHand(client.Look(), box.Center()));
+    for (const SeenBone& bone : client.Look().BonesIn("board"))
+      EXPECT_FALSE(bone.IsVisible && bone.Box.Overlaps(box)) << words << " over " << bone.Key;
+  });
+  session.PlayToTheEnd();
+  EXPECT_THAT(concerned, testing::IsSupersetOf({"Pass! mine", "Pass! theirs", "Play Again mine"}));
+  EXPECT_EQ(seen, concerned);
+}
 
 TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContinue) {
   SoloSession session(2);

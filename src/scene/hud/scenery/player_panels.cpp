@@ -1,11 +1,11 @@
 #include "scene/hud/scenery/player_panels.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/ui/layout/arranger.h"
 #include "scene/hud/players/player_ui.h"
 #include "scene/hud/players/player_ui_manager.h"
+#include "scene/hud/scenery/banner_spots.h"
 #include "scene/hud/scenery/banners.h"
 #include "scene/widgets/motion.h"
 #include "scene/widgets/multiple_text.h"
@@ -37,8 +37,6 @@ constexpr Vec2 kSlideAway{0, 40};
 
 constexpr float kBannerYAboveTheBoard = 300;
 constexpr float kBannerYBetweenTheHands = -140;
-/// Between the banner and the bones that it counts.
-constexpr float kBannerClearance = 28;
 constexpr float kBannerHoldSeconds = 0.42f;
 constexpr float kBannerLingerSeconds = 0.15f;
 /// The banner lands on the panel's score, at about that score's size, and goes only then; the whole of its leaving
@@ -103,75 +101,6 @@ void ShowWhileAMatchIs(Animator& animator, SceneObject& panels, PlayerUIManager&
       .Otherwise(BetweenGames(SlideOut(panels, kSlideAway)).OnComplete([&players] { players.FinishedHiding(); }));
 }
 
-float GapBetween(const Rect& one, const Rect& other) {
-  const auto apart = [](float firstMin, float firstMax, float secondMin, float secondMax) {
-    return std::max({0.f, secondMin - firstMax, firstMin - secondMax});
-  };
-  return Length({apart(one.XMin(), one.XMax(), other.XMin(), other.XMax()),
-                 apart(one.YMin(), one.YMax(), other.YMin(), other.YMax())});
-}
-
-/// How much of those bones a banner there would cover, or come too close to.
-float AreaCovered(const std::vector<Rect>& bones, const Rect& banner) {
-  const Rect reach = banner.Expanded(kBannerClearance / 2);
-  float area = 0;
-  for (const Rect& bone : bones) {
-    if (const Rect both = bone.Intersection(reach); !both.IsEmpty()) area += both.Width * both.Height;
-  }
-  return area;
-}
-
-/// How far a banner there would stand from the nearest of those bones. Any spot that keeps its distance is as near
-/// as the next.
-float DistanceFrom(const std::vector<Rect>& bones, const Rect& banner) {
-  float nearest = std::numeric_limits<float>::max();
-  for (const Rect& bone : bones) nearest = std::min(nearest, GapBetween(banner, bone));
-  return std::max(nearest, kBannerClearance);
-}
-
-Vec2 KeptInside(const Rect& room, Vec2 centre, Vec2 size) {
-  const Vec2 least = room.Min() + size / 2.f, most = room.Max() - size / 2.f;
-  return {std::clamp(centre.x, least.x, std::max(least.x, most.x)),
-          std::clamp(centre.y, least.y, std::max(least.y, most.y))};
-}
-
-/// The spots beside each of those bones, above, below and to either side of it, and then others all over the room.
-std::vector<Vec2> SpotsAround(const std::vector<Rect>& bones, const Rect& room, Vec2 size) {
-  const Vec2 reach = size / 2.f + kBannerClearance;
-  std::vector<Vec2> spots;
-  for (const Rect& near : bones) {
-    const Vec2 middle = near.Center();
-    spots.insert(spots.end(), {Vec2{middle.x, near.YMax() + reach.y}, Vec2{middle.x, near.YMin() - reach.y},
-                               Vec2{near.XMax() + reach.x, middle.y}, Vec2{near.XMin() - reach.x, middle.y}});
-  }
-  const Vec2 step = size / 4.f;
-  for (float y = room.YMin(); y <= room.YMax(); y += step.y)
-    for (float x = room.XMin(); x <= room.XMax(); x += step.x) spots.emplace_back(x, y);
-  return spots;
-}
-
-/// Where a banner of that size stands, on the canvas: in the room, over none of the bones in sight, and as near to the
-/// bones that it counts as it can be, above them rather than below or to one side. Where every spot is taken, the one
-/// that covers least.
-Vec2 BesideCounted(const PlayerScoringUIData& score, Vec2 size) {
-  const Rect room = score.room.Expanded(-kBannerClearance / 2);
-  std::vector<Rect> inSight = score.counted;
-  inSight.insert(inSight.end(), score.uncounted.begin(), score.uncounted.end());
-  const auto mark = [&](Vec2 centre) {
-    const Rect banner = Rect::FromCenterAndSize(centre, size);
-    return std::pair(AreaCovered(inSight, banner), DistanceFrom(score.counted, banner));
-  };
-  Rect all = score.counted.front();
-  for (const Rect& bone : score.counted) all = all.Union(bone);
-  std::vector<Rect> around{all};
-  around.insert(around.end(), inSight.begin(), inSight.end());
-  Vec2 best = KeptInside(room, {all.Center().x, all.YMax() + kBannerClearance + size.y / 2}, size);
-  for (const Vec2 spot : SpotsAround(around, room, size)) {
-    if (const Vec2 centre = KeptInside(room, spot, size); mark(centre) < mark(best)) best = centre;
-  }
-  return best;
-}
-
 /// Puts the banner's spot where the announced score is best seen.
 void PlaceBanner(SceneObject& banner, const PlayerUIManager& players, const Animator& animator) {
   SceneObject& spot = *banner.Parent();
@@ -181,7 +110,7 @@ void PlaceBanner(SceneObject& banner, const PlayerUIManager& players, const Anim
         {0, animator.GetBool(PlayerUIManager::kRoundEnd) ? kBannerYBetweenTheHands : kBannerYAboveTheBoard});
   }
   Arranger::ArrangeNow(banner);
-  const Vec2 centre = BesideCounted(*announced, banner.Size());
+  const Vec2 centre = SpotBeside(announced->counted, announced->uncounted, announced->room, banner.Size());
   spot.SetAnchoredPosition(spot.Parent()->PointFromWorld(centre));
 }
 
