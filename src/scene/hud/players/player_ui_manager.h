@@ -57,9 +57,10 @@ class PlayerUIManager : public InjectedBehaviour {
   void Hide() { ClearMatch(); }
   bool IsShowing() const;
   void LayoutForMatch(const MatchPtr& match);
-  /// The panels go, and once they are out of sight they forget the players' names and faces: a match laid out before
-  /// then keeps them in sight (called by the panels' animation).
+  /// The panels go, but keep the players' names and faces until they are out of sight, so that a match laid out
+  /// meanwhile is shown without a gap.
   void ClearMatch();
+  /// Called by the panels' animation once they are out of sight.
   void FinishedHiding();
   void LayoutForGame(const PlayerUIData& data);
 
