@@ -62,12 +62,15 @@ Vec2 SpotBeside(const std::vector<Rect>& about, const std::vector<Rect>& others,
   const Rect room = whole.Expanded(-kBannerClearance / 2);
   std::vector<Rect> inSight = about;
   inSight.insert(inSight.end(), others.begin(), others.end());
-  const auto mark = [&](Vec2 centre) {
-    const Rect banner = Rect::FromCenterAndSize(centre, size);
-    return std::pair(AreaCovered(inSight, banner), DistanceFrom(about, banner));
-  };
   Rect all = about.front();
   for (const Rect& bone : about) all = all.Union(bone);
+  // Beside them all is as near as beside any one of them.
+  std::vector<Rect> near = about;
+  near.push_back(all);
+  const auto mark = [&](Vec2 centre) {
+    const Rect banner = Rect::FromCenterAndSize(centre, size);
+    return std::pair(AreaCovered(inSight, banner), DistanceFrom(near, banner));
+  };
   std::vector<Rect> around{all};
   around.insert(around.end(), inSight.begin(), inSight.end());
   Vec2 best = KeptInside(room, {all.Center().x, all.YMax() + kBannerClearance + size.y / 2}, size);
