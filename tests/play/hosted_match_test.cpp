@@ -95,6 +95,8 @@ class HostedMatch : public testing::Test {
       const auto& [own, other] = &seat == &ann ? std::tie(players[0], players[1]) : std::tie(players[1], players[0]);
       const int lead = own.Score - other.Score;
       const Screen screen = seat.Client().WaitForRest();
+      const auto turn = MatchConversion::GetGameTurn(host.Match(), seat.Uuid());
+      EXPECT_THAT(Discrepancies(screen, *GameTurnExtensions::LatestGameData(turn)), IsEmpty());
       EXPECT_EQ(screen.Label("player-score"), std::to_string(own.Score));
       EXPECT_EQ(screen.Label("opponent-score"), std::to_string(other.Score));
       EXPECT_EQ(screen.Label("status"), (lead > 0 ? "You won by " : "You lost by ") + std::to_string(std::abs(lead)));

@@ -1,7 +1,16 @@
+#include <limits>
+#include <set>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/notifications/notification_center.h"
+#include "platform/ui/scene/inspection.h"
+#include "platform/ui/scene/stage.h"
+#include "platform/ui/visuals/image.h"
 #include "play/solo_session.h"
 #include "player/table_check.h"
+#include "rules/game_notification.h"
 #include "scene/hud/players/player_ui.h"
 #include "scene/hud/players/player_ui_manager.h"
 #include "scene/views/bones/bone_views.h"
@@ -76,9 +85,8 @@ TEST(SoloGame, ARematchRepeatsTheGameJustPlayedThoughTheMenuLastShowedAnotherVar
   EXPECT_EQ(rematch.Label("opponent-name"), "Easy");
 }
 
-TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
-  SoloSession session(1);
-  DriverClient& client = session.Client();
+/// Until the result shows.
+void WinTenFromTheEnd(DriverClient& client) {
   client.Set(kSavedGame, kTenFromTheEnd);
   ContinueSoloGame(client);
   const Screen table = AwaitMove(client);
@@ -86,6 +94,12 @@ TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
   const Vec2 end = table.Bone("61").Box.Center();
   client.Drag({bone.Center(), bone.Center() - Vec2{0, bone.Height / 2}, end + Vec2{0, 1}, end});
   client.WaitForControl("close");
+}
+
+TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
+  SoloSession session(1);
+  DriverClient& client = session.Client();
+  WinTenFromTheEnd(client);
   client.Tap("close");
   client.WaitForRest();
 
@@ -99,6 +113,33 @@ TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
     for (const Bone bone : player->Bones) EXPECT_LT(views[bone].Alpha(), 1) << bone.Key();
 }
 
+TEST(SoloGame, ARematchChangesTheHeaderOnceFromTheResultToTheNewGame) {
+  SoloSession session(1);
+  DriverClient& client = session.Client();
+  WinTenFromTheEnd(client);
+  Stage& stage = session.GetShell().Stage();
+  const auto& players = *stage.Root().Find<PlayerUIManager>();
+  const auto header = [&](const Screen& table) {
+    const auto images = stage.Root().FindAll<Image>();
+    const bool isStamped = std::ranges::any_of(images, [&](const Image* image) {
+      return image->GetSprite().Name() == "icons/trophy" && Inspection::IsVisible(stage, image->Object());
+    });
+    return fmt::format("{} {} {}:{}{} {}", table.Label("player-name"), table.Label("opponent-name"),
+                       table.Label("player-score"), table.Label("opponent-score"), isStamped ? " won" : "",
+                       players.OpponentPanel().Object().Find<Image>()->GetSprite().Name());
+  };
+  const std::string result = header(client.Look());
+  client.Tap("rematch");
+  std::set<std::string> headers;
+  for (Screen table = client.Look(); std::ranges::none_of(table.BonesIn("hand"), &SeenBone::IsVisible);
+       table = client.Look()) {
+    headers.insert(header(table));
+    client.Step();
+  }
+  EXPECT_EQ(result, "You Medium 105:40 won avatars/ai_level_two");
+  EXPECT_THAT(headers, testing::IsSubsetOf(std::vector<std::string>{result, "You Medium 0:0 avatars/ai_level_two"}));
+}
+
 TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) {
   for (const PixelSize window : {PixelSize{540, 1170}, PixelSize{1280, 800}}) {
     SoloSession session(1, window);
@@ -108,8 +149,8 @@ TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) 
     int framesOfTheDeal = 0;
     for (Screen table = client.Look(); !PointerPlayer::IsToMove(table) && !HasFailure(); table = client.Look()) {
       client.Step();
-      // Before the first bone, the table has nothing to count yet, and says nothing.
-      EXPECT_THAT(table.Label("boneyard-count"), testing::AnyOf("", "14"));
+      // Before the first bone, the table has nothing to count yet (or the count is still out of sight).
+      EXPECT_THAT(table.Label("boneyard-count"), testing::AnyOf("", "0", "14"));
       const std::vector<SeenBone> hand = table.BonesIn("hand");
       if (std::ranges::none_of(hand, &SeenBone::IsVisible)) continue;
       ++framesOfTheDeal;
@@ -125,7 +166,7 @@ TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) 
   }
 }
 
-TEST(SoloGame, ABoardThatHasBeenSweptAwayAtTheEndOfARoundHasNoCountsLeft) {
+TEST(SoloGame, ABoardThatHasBeenSweptAwayAtTheEndOfARoundCountsNothing) {
   SoloSession session(3);
   DriverClient& client = session.Client();
   StartSoloGame(client, "fives");
@@ -133,16 +174,88 @@ TEST(SoloGame, ABoardThatHasBeenSweptAwayAtTheEndOfARoundHasNoCountsLeft) {
   int framesSwept = 0;
   const Subscription watching = client.Stepped.Subscribe([&] {
     const Screen table = client.Look();
-    const std::string banner = table.Label("banner"), count = table.Label("board-count");
+    const std::string banner = table.Label("banner");
     if (banner == "Pelmar!" || banner == "Locked!") isRoundOver = true;
     if (!isRoundOver || std::ranges::any_of(table.BonesIn("board"), &SeenBone::IsVisible)) return;
-    // Until the next deal counts its empty board.
-    if (count == "0") return void(isRoundOver = false);
-    EXPECT_EQ(count, "") << "at " << client.Time() << " s";
+    // Through the next deal, and after the last round for good.
+    EXPECT_EQ(table.Label("board-count"), "0") << "at " << client.Time() << " s";
     ++framesSwept;
   });
   session.PlayToTheEnd();
   EXPECT_GT(framesSwept, 60);
+}
+
+class ScoreInEverySize : public testing::TestWithParam<PixelSize> {};
+
+// Seed 1 scores often, on boards that stand up past the ends and reach the top of the room.
+TEST_P(ScoreInEverySize, StandsOverNoBoneOnTheBoard) {
+  SoloSession session(1, GetParam());
+  DriverClient& client = session.Client();
+  StartSoloGame(client, "fives", 2);
+  int framesStanding = 0;
+  std::set<std::string> covered;
+  const Subscription watching = client.Stepped.Subscribe([&] {
+    Stage& stage = session.GetShell().Stage();
+    const SceneObject& banner = *stage.Root().Find("scoring-banner")->Parent();
+    // Until it leaves for the scorer's panel.
+    if (!Inspection::IsVisible(stage, banner) || banner.AnchoredPosition() != Vec2{0, 0}) return;
+    ++framesStanding;
+    const Rect box = Inspection::WindowBox(stage, banner);
+    for (const SeenBone& bone : client.Look().BonesIn("board")) {
+      if (bone.IsVisible && bone.Box.Overlaps(box))
+        covered.insert(fmt::format("{} at {:.1f} s", bone.Key, client.Time()));
+    }
+  });
+  session.PlayToTheEnd();
+  EXPECT_THAT(covered, IsEmpty());
+  EXPECT_GT(framesStanding, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScoreInEverySize,
+                         testing::Values(PixelSize{540, 1170}, PixelSize{768, 1024}, PixelSize{1280, 800}),
+                         [](const auto& size) { return std::to_string(size.param.Width); });
+
+/// "mine" or "theirs": whose hand is nearer.
+std::string NearerHand(const Screen& table, Vec2 point) {
+  const auto distance = [&](const char* place) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const SeenBone& bone : table.BonesIn(place)) nearest = std::min(nearest, Distance(bone.Box.Center(), point));
+    return nearest;
+  };
+  return distance("hand") < distance("opponent") ? "mine" : "theirs";
+}
+
+// Seed 2 of Block has both players pass, and the other play again.
+TEST(SoloGame, APassAndAPlayAgainStandByTheHandOfThePlayerWhomTheyConcernAndOverNoBone) {
+  SoloSession session(2);
+  DriverClient& client = session.Client();
+  StartSoloGame(client, "block", 2);
+  std::vector<std::string> concerned, seen;
+  Subscriptions hearing;
+  const auto hear = [&](NotificationType type, std::function<std::string(const GameData&)> whom) {
+    hearing += NotificationCenter::Instance().AddListener(
+        [&concerned, whom](const Notification& note) { concerned.push_back(whom(*GameDataOf(note))); }, type);
+  };
+  hear(NotificationType::GoodGuyPassed, [](const GameData&) { return "Pass! mine"; });
+  hear(NotificationType::BadGuyPassed, [](const GameData&) { return "Pass! theirs"; });
+  hear(NotificationType::PlayAgain,
+       [](const GameData& state) { return state.IsGoodGuysTurn ? "Play Again mine" : "Play Again theirs"; });
+  std::string shown;
+  const Subscription watching = client.Stepped.Subscribe([&] {
+    Stage& stage = session.GetShell().Stage();
+    const SceneObject& plate = *stage.Root().Find("banner")->Parent();
+    const Screen table = client.Look();
+    const std::string words = Inspection::IsVisible(stage, plate) ? table.Label("banner") : "";
+    if (std::exchange(shown, words) == words || (words != "Pass!" && words != "Play Again")) return;
+    client.Step(20);
+    const Rect box = Inspection::WindowBox(stage, plate);
+    seen.push_back(words + " " + NearerHand(client.Look(), box.Center()));
+    for (const SeenBone& bone : client.Look().BonesIn("board"))
+      EXPECT_FALSE(bone.IsVisible && bone.Box.Overlaps(box)) << words << " over " << bone.Key;
+  });
+  session.PlayToTheEnd();
+  EXPECT_THAT(concerned, testing::IsSupersetOf({"Pass! mine", "Pass! theirs", "Play Again mine"}));
+  EXPECT_EQ(seen, concerned);
 }
 
 TEST(SoloGame, LeavingInTheMiddleOfAnyAnimationLeavesACleanTableAndAGameToContinue) {

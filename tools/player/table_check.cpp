@@ -15,6 +15,8 @@ class TableCheck {
   std::vector<std::string> Run() {
     CheckLabel("player-score", _state.GoodGuy.Score, /*isRequired=*/true);
     CheckLabel("opponent-score", _state.BadGuy.Score, /*isRequired=*/true);
+    CheckLabel("board-count", _state.Board.IsEmpty() ? 0 : _state.Board.BoardCount);
+    CheckLabel("boneyard-count", _state.Boneyard.Count());
     // A game that is over keeps showing how its last round ended.
     if (!_state.IsOver) CheckRound();
     return std::move(_faults);
@@ -22,8 +24,6 @@ class TableCheck {
 
  private:
   void CheckRound() {
-    CheckLabel("board-count", _state.Board.IsEmpty() ? 0 : _state.Board.BoardCount);
-    CheckLabel("boneyard-count", _state.Boneyard.Count());
     for (const SeenBone& seen : _screen.Bones) CheckPlace(seen);
     _state.Board.ForEachBranch([this](const Branch& branch, BranchSide side) { CheckBranch(branch, side); });
     CheckNothingOverlaps(_screen.BonesIn("board"));

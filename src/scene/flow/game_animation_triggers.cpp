@@ -130,10 +130,14 @@ void GameAnimationTriggers::ListenToTurns() {
   });
   OnState(Type::GoodGuyPassed, [this](const GameData& data) {
     Move(_animationQueue, data, Areas::GoodGuy);
-    ShowPass(data);
+    ShowPass(data, /*isGoodGuy=*/true);
   });
-  OnState(Type::BadGuyPassed, [this](const GameData& data) { ShowPass(data); });
-  On(Type::PlayAgain, [this] { _animationQueue.Add<JuiceboxAnimation>(JuiceboxType::PlayAgain); });
+  OnState(Type::BadGuyPassed, [this](const GameData& data) { ShowPass(data, /*isGoodGuy=*/false); });
+  // For the player to move, whose opponent has just passed: the one thing that the note's state, unchecked, tells.
+  OnAnyState(Type::PlayAgain, [this](const GameData* data) {
+    _animationQueue.Add<JuiceboxAnimation>(JuiceboxType::PlayAgain,
+                                           data ? Something(data->IsGoodGuysTurn) : Option<bool>(Nothing));
+  });
 }
 
 void GameAnimationTriggers::ListenToRounds() {
@@ -171,6 +175,11 @@ void GameAnimationTriggers::OnState(NotificationType type, std::function<void(co
   _listeners += NotificationCenter::Instance().AddListener(std::move(listener), type);
 }
 
+void GameAnimationTriggers::OnAnyState(NotificationType type, std::function<void(const GameData*)> animate) {
+  auto listener = [animate = std::move(animate)](const Notification& note) { animate(GameDataOf(note)); };
+  _listeners += NotificationCenter::Instance().AddListener(std::move(listener), type);
+}
+
 bool GameAnimationTriggers::BelongsToCurrentMatch(const GameData& data) const {
   const std::string current = MatchExtensions::GetMatchUuid(_currentMatch.Match());
   if (data.matchUUID == kAIMatchUuid || data.matchUUID == current) return true;
@@ -198,8 +207,8 @@ void GameAnimationTriggers::ShowLocked(const GameData& data, bool isGoodGuy) {
   _animationQueue.Add<ResetHUDAnimation>(data, Figures::Player);
 }
 
-void GameAnimationTriggers::ShowPass(const GameData& data) {
-  _animationQueue.Add<JuiceboxAnimation>(JuiceboxType::Pass);
+void GameAnimationTriggers::ShowPass(const GameData& data, bool isGoodGuy) {
+  _animationQueue.Add<JuiceboxAnimation>(JuiceboxType::Pass, isGoodGuy);
   _animationQueue.Add<ResetHUDAnimation>(data, Figures::Player);
 }
 

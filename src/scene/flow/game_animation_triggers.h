@@ -31,12 +31,14 @@ class GameAnimationTriggers {
   void On(NotificationType type, std::function<void()> animate);
   /// Only for a notification that carries a state of the match on screen.
   void OnState(NotificationType type, std::function<void(const GameData&)> animate);
+  /// With the notification's state, if any, of whichever match.
+  void OnAnyState(NotificationType type, std::function<void(const GameData*)> animate);
   bool BelongsToCurrentMatch(const GameData& data) const;
 
   void ShowScore(const GameData& data, bool isGoodGuy);
   void ShowWentOut(const GameData& data, bool isGoodGuy);
   void ShowLocked(const GameData& data, bool isGoodGuy);
-  void ShowPass(const GameData& data);
+  void ShowPass(const GameData& data, bool isGoodGuy);
 
   InstanceTracker::Registration _tracked{*this};
   AnimationQueue& _animationQueue;

@@ -19,14 +19,8 @@ void GameStatsView::Show() {
 
 void GameStatsView::Hide() { _animator.SetBool(kShow, false); }
 
-namespace {
+void GameStatsView::SetBoardCount(int count) { _boardCount.SetText(std::to_string(count)); }
 
-std::string Count(Option<int> count) { return count ? std::to_string(*count) : ""; }
-
-}  // namespace
-
-void GameStatsView::SetBoardCount(Option<int> count) { _boardCount.SetText(Count(count)); }
-
-void GameStatsView::SetBoneyardCount(Option<int> count) { _boneyardCount.SetText(Count(count)); }
+void GameStatsView::SetBoneyardCount(int count) { _boneyardCount.SetText(std::to_string(count)); }
 
 }  // namespace pelmar

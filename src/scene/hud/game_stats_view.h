@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/app/injected_behaviour.h"
-#include "platform/runtime/option.h"
 
 namespace pelmar {
 
@@ -22,9 +21,8 @@ class GameStatsView : public InjectedBehaviour {
 
   void Show();
   void Hide();
-  /// With no count, the caption stands over nothing: no game has been dealt for it to count yet.
-  void SetBoardCount(Option<int> count);
-  void SetBoneyardCount(Option<int> count);
+  void SetBoardCount(int count);
+  void SetBoneyardCount(int count);
 
  private:
   Animator& _animator;

@@ -43,6 +43,16 @@ Tween PopIn(SceneObject& object) { return FadeIn(object).With(Grow(object)); }
 
 Tween PopOut(SceneObject& object) { return FadeOut(object).With(Shrink(object, kPopScale)); }
 
+Tween PoppedOut(SceneObject& object) {
+  return Tween()
+      .Set(TakesTouchesOf(object), false)
+      .Set(AlphaOf(object), 0)
+      .Set(ScaleOf(object), kPopScale)
+      .Set(ActiveOf(object), false);
+}
+
+Tween BetweenGames(Tween leave) { return Tween(Theme::kBetweenGamesSeconds).Then(std::move(leave)); }
+
 Tween SlideIn(SceneObject& object, Vec2 away) {
   const Vec2 home = object.AnchoredPosition();
   return FadeIn(object).FromTo(PositionOf(object), home + away, home);

@@ -16,6 +16,8 @@ Tween FadeOut(SceneObject& object);
 /// Fades, and springs up to its size.
 Tween PopIn(SceneObject& object);
 Tween PopOut(SceneObject& object);
+/// Where `PopOut` ends, at once.
+Tween PoppedOut(SceneObject& object);
 
 /// Fades, and travels between where it is placed now and `away` from there.
 Tween SlideIn(SceneObject& object, Vec2 away);
@@ -25,6 +27,10 @@ Tween SlideOut(SceneObject& object, Vec2 away);
 /// moves against anything else while it comes.
 Tween ModalIn(SceneObject& card);
 Tween ModalOut(SceneObject& card);
+
+/// Plays `leave` only after `Theme::kBetweenGamesSeconds`, so that a clip that takes over first finds the object
+/// where it stood.
+Tween BetweenGames(Tween leave);
 
 /// Whether touches reach the object and what is on it; on or off, it stays drawn.
 Property<bool> TakesTouchesOf(SceneObject& object);

@@ -77,6 +77,9 @@ inline constexpr float kPadding = 64;
 
 inline constexpr float kEaseInSeconds = 0.28f;
 inline constexpr float kEaseOutSeconds = 0.2f;
+/// What the table shows of a match waits this long before it goes, longer than the table takes to start the next
+/// game: a rematch then changes the header in one go, rather than taking it away and bringing it back.
+inline constexpr float kBetweenGamesSeconds = 1.2f;
 
 }  // namespace Theme
 

@@ -48,13 +48,13 @@ class HeadsUpDisplay : public HudTable {
   std::string reports;
 };
 
-// Blank until a game is dealt, which is when there is something to count.
+// Nought until a game is dealt, which is when there is something to count.
 TEST_F(HeadsUpDisplay, ShowsTheCountsThatTheVariantHas) {
   const struct {
     MatchVariant Variant;
     std::string Description, Board, Boneyard;
-  } cases[] = {{MatchVariant::Fives, "FIVES to", "", ""},
-               {MatchVariant::Draw, "DRAW to", kHidden, ""},
+  } cases[] = {{MatchVariant::Fives, "FIVES to", "0", "0"},
+               {MatchVariant::Draw, "DRAW to", kHidden, "0"},
                {MatchVariant::Block, "BLOCK to", kHidden, kHidden}};
   for (const auto& [variant, description, board, boneyard] : cases) {
     ShowFor(AgainstTheComputer(0, 0, variant));
@@ -103,7 +103,7 @@ TEST_F(HeadsUpDisplay, ARefreshTouchesOnlyWhatItsFlagsName) {
   RunAtOnce(ResetHUDAnimation(data, Flags::Player));
   EXPECT_EQ(Scores(), "45:30");
   RunAtOnce(ResetHUDAnimation(Nothing, Flags::All));
-  EXPECT_EQ(Scores() + " " + stage.Read("boneyard-count"), "0:0 ") << "with no game, there is nothing to count";
+  EXPECT_EQ(Scores() + " " + stage.Read("boneyard-count"), "0:0 0") << "with no game, there is nothing to count";
 }
 
 TEST_F(HeadsUpDisplay, EveryScoringBannerReportsTwiceAndCountsTheScorerUp) {
@@ -130,18 +130,27 @@ TEST_F(HeadsUpDisplay, AScoreStandsBesideWhatItCountsAndGoesWholeToTheScorersSco
   const auto sideways = [](Vec2 centre) { return Rect::FromCenterAndSize(centre, {288, 144}); };
   const struct {
     std::string Counted;
-    std::vector<Rect> Bones;
-  } cases[] = {{"a bone in the middle", {bone({0, 0})}},
-               {"a bone at the top of the room", {bone({0, 450})}},
-               {"both ends of a row", {sideways({-356, 0}), sideways({356, 0})}},
-               {"a row across the top", {bone({-300, 440}), bone({-150, 440}), bone({0, 440}), bone({150, 440})}},
-               {"ends at two corners", {bone({-420, 440}), sideways({350, -600})}}};
-  for (const auto& [counted, bones] : cases) {
-    Hud().Players.ShowScoringAnimation({.score = 10, .didGoodGuyScore = false, .counted = bones, .room = room});
+    std::vector<Rect> Bones, Others;
+  } cases[] = {
+      {"a bone in the middle", {bone({0, 0})}},
+      {"a bone at the top of the room", {bone({0, 450})}},
+      {"both ends of a row", {sideways({-356, 0}), sideways({356, 0})}},
+      {"a row across the top", {bone({-300, 440}), bone({-150, 440}), bone({0, 440}), bone({150, 440})}},
+      {"ends at two corners", {bone({-420, 440}), sideways({350, -600})}},
+      {"both ends of a row whose spinner stands up",
+       {sideways({-356, 0}), sideways({356, 0})},
+       {sideways({-178, 0}), bone({0, 0}), sideways({178, 0})}},
+      {"an end below a column and a full top row",
+       {bone({-420, -290})},
+       {sideways({-350, 520}), sideways({-62, 520}), sideways({226, 520}), bone({-420, 300}), bone({-420, 10})}}};
+  for (const auto& [counted, bones, others] : cases) {
+    Hud().Players.ShowScoringAnimation(
+        {.score = 10, .didGoodGuyScore = false, .counted = bones, .uncounted = others, .room = room});
     SceneObject& banner = *stage.Root().Find("scoring-banner")->Parent();
     stage.Advance(400ms);
     const Rect shown = banner.WorldBounds();
     for (const Rect& each : bones) EXPECT_FALSE(shown.Overlaps(each)) << counted;
+    for (const Rect& each : others) EXPECT_FALSE(shown.Overlaps(each)) << counted;
     EXPECT_EQ(shown.Intersection(room), shown) << counted;
 
     Rect last = shown;

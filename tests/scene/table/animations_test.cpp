@@ -145,6 +145,27 @@ TEST_F(Animations, ALockedRoundNamesTheScorerOnlyWhenThereIsOne) {
   EXPECT_EQ(Views().PlayerUIManager().OpponentPanel().Score(), 10);
 }
 
+TEST_F(Animations, ACalloutForOnePlayerStandsByHisHandAndClearOfTheBoard) {
+  const auto nearest = [this](Vec2 point) -> std::string {
+    const float toMine = Distance(point, Views().PlayerHand().Object().WorldBounds().Center());
+    const float toTheirs = Distance(point, Views().OpponentHand().WorldBounds().Center());
+    return toMine < toTheirs ? "mine" : "theirs";
+  };
+  Show(Position("55 52E 53W 65N 20E 61N 30W 54S", "64 21", "44 43"));
+  for (const auto& [isGoodGuy, hand] : {std::pair(true, "mine"), std::pair(false, "theirs")}) {
+    Queue().Add<JuiceboxAnimation>(JuiceboxType::Pass, isGoodGuy);
+    stage.Advance(400ms);
+    const Rect banner = stage.Root().Find("banner")->Parent()->WorldBounds();
+    EXPECT_EQ(nearest(banner.Center()), hand);
+    for (const char* key : {"55", "52", "53", "65", "20", "61", "30", "54"})
+      EXPECT_FALSE(banner.Overlaps(View(key).Object().WorldBounds())) << hand << " " << key;
+    Drain();
+  }
+  Queue().Add<JuiceboxAnimation>(JuiceboxType::Locked);
+  stage.Advance(400ms);
+  EXPECT_THAT(stage.Root().Find("banner")->Parent()->WorldPosition(), IsAbout(Vec2(0, 0))) << "what is for both";
+}
+
 /// Every animation that moves anything, each from a table on which it could come.
 struct Scene {
   const char* Name;

@@ -29,9 +29,9 @@ void ClearBoardAnimation::Run(GameViewRefs&) { _tasks.Start(ClearSoon()); }
 Task<> ClearBoardAnimation::ClearSoon() {
   auto pause = Delay(kPause);
   co_await pause;
-  // Once the board's bones go, the counts have nothing to count until the next deal.
-  Views().GameStatsView().SetBoardCount(Nothing);
-  Views().GameStatsView().SetBoneyardCount(Nothing);
+  // Once the board's bones go, there is nothing left to count until the next deal.
+  Views().GameStatsView().SetBoardCount(0);
+  Views().GameStatsView().SetBoneyardCount(0);
   Views().PlayerHand().UpdateWithGameData(&Data());
   for (const Bone bone : Data().Boneyard) {
     if (BoneView* view = Views().BoneViews().BoneViewForBone(bone)) UpdateBoneViewWithoutAnimation(*view);

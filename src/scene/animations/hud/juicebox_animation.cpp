@@ -1,7 +1,10 @@
 #include "scene/animations/hud/juicebox_animation.h"
 
 #include "scene/hud/banners/juice_box_modal.h"
+#include "scene/views/board/board_view.h"
+#include "scene/views/bones/bone_views.h"
 #include "scene/views/game_view_refs.h"
+#include "scene/views/hands/players_hand.h"
 #include "services/sound/audio_haptics.h"
 
 namespace pelmar {
@@ -29,6 +32,17 @@ Callout CalloutFor(JuiceboxType type) {
   }
 }
 
+/// Clear of the board.
+CalloutSpot BesideTheHandOf(const GameViewRefs& views, bool isGoodGuy) {
+  const SceneObject& hand = isGoodGuy ? views.PlayerHand().Object() : views.OpponentHand();
+  std::vector<Rect> board;
+  for (const BoneView* bone : views.BoneViews().Values()) {
+    if (bone->IsChildOf(views.BoardView().BoneParent())) board.push_back(bone->Object().WorldBounds());
+  }
+  return {
+      .Beside = {hand.WorldBounds()}, .InSight = std::move(board), .Room = views.BoardView().Object().WorldBounds()};
+}
+
 }  // namespace
 
 std::string JuiceboxAnimation::GetText() const { return CalloutFor(_type).Text; }
@@ -39,7 +53,7 @@ void JuiceboxAnimation::Run(GameViewRefs& gameViewRefs) {
   _juiceBoxModal = gameViewRefs.JuiceBoxModal();
   _subscriptions += _juiceBoxModal->AnimationCompleted.Subscribe(Completion());
   AudioHaptics::Play(GetAudioHapticKey());
-  _juiceBoxModal->Show(GetText());
+  _juiceBoxModal->Show(GetText(), _isGoodGuy ? Something(BesideTheHandOf(gameViewRefs, *_isGoodGuy)) : Nothing);
 }
 
 void JuiceboxAnimation::OnCancel() {

@@ -17,9 +17,8 @@ void ResetHUDAnimation::Run(GameViewRefs& gameViewRefs) {
   GameStatsView& stats = gameViewRefs.GameStatsView();
   if (LaysOut(LayoutFlags::Player))
     gameViewRefs.PlayerUIManager().LayoutForGame(HasData() ? PanelsOf(Data()) : PlayerUIData{});
-  if (LaysOut(LayoutFlags::BoneyardCount))
-    stats.SetBoneyardCount(HasData() ? Something(Data().Boneyard.Count()) : Nothing);
-  if (LaysOut(LayoutFlags::BoardCount)) stats.SetBoardCount(HasData() ? Something(Data().Board.BoardCount) : Nothing);
+  if (LaysOut(LayoutFlags::BoneyardCount)) stats.SetBoneyardCount(HasData() ? Data().Boneyard.Count() : 0);
+  if (LaysOut(LayoutFlags::BoardCount)) stats.SetBoardCount(HasData() ? Data().Board.BoardCount : 0);
   Complete();
 }
 

@@ -4,8 +4,7 @@
 
 namespace pelmar {
 
-/// Brings the scores, the turn marker and the counts in line with a state of the game. Without one it zeroes the
-/// scores and leaves the counts blank, for a table that has no game on it yet.
+/// Brings the scores, the turn marker and the counts in line with a state of the game, or zeroes them without one.
 class ResetHUDAnimation : public DataDependentGameAnimation {
  public:
   enum class LayoutFlags { None = 0, Player = 1, BoardCount = 2, BoneyardCount = 4, All = 7 };

@@ -30,12 +30,16 @@ std::vector<Head> OneHeadEachBone(const std::vector<Head>& heads) {
 }  // namespace
 
 void PlayerScoredAnimation::Run(GameViewRefs& gameViewRefs) {
-  std::vector<Rect> counted;
-  for (const Head& head : OneHeadEachBone(Data().Board.ListOfScoringHeads()))
-    counted.push_back(gameViewRefs.BoneViews()[head.Bone].Object().WorldBounds());
+  const std::vector<Head> heads = OneHeadEachBone(Data().Board.ListOfScoringHeads());
+  std::vector<Rect> counted, uncounted;
+  Data().Board.ForEachBone([&](Bone bone, BranchSide, int) {
+    const bool isCounted = std::ranges::any_of(heads, [bone](const Head& head) { return head.Bone == bone; });
+    (isCounted ? counted : uncounted).push_back(gameViewRefs.BoneViews()[bone].Object().WorldBounds());
+  });
   gameViewRefs.PlayerUIManager().ShowScoringAnimation({.score = Data().MostRecentScore,
                                                        .didGoodGuyScore = _isGoodGuy,
                                                        .counted = std::move(counted),
+                                                       .uncounted = std::move(uncounted),
                                                        .room = gameViewRefs.BoardView().Object().WorldBounds()});
   AudioHaptics::Play(GetAudioHapticKey());
   AnimateScoringHeads(Completion());

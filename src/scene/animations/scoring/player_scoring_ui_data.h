@@ -17,6 +17,8 @@ struct PlayerScoringUIData {
   /// On the canvas: the bones whose pips are counted, which the announcement must leave in sight, and the room in
   /// which to announce it. Without them it stands in the middle.
   std::vector<Rect> counted;
+  /// The other bones that it must not cover.
+  std::vector<Rect> uncounted;
   Rect room;
 };
 

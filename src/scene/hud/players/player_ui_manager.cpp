@@ -42,6 +42,9 @@ void PlayerUIManager::ClearMatch() {
   _animator.SetBool(kShow, false);
   _animator.SetBool(kPause, true);
   _tasks.CancelAll();
+}
+
+void PlayerUIManager::FinishedHiding() {
   for (PlayerUI* panel : {&_playerUI, &_opponentUI}) {
     panel->SetName("");
     panel->SetAvatarSprite(_avatarService->PlaceholderSprite());

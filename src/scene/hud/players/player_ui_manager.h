@@ -57,7 +57,11 @@ class PlayerUIManager : public InjectedBehaviour {
   void Hide() { ClearMatch(); }
   bool IsShowing() const;
   void LayoutForMatch(const MatchPtr& match);
+  /// The panels go, but keep the players' names and faces until they are out of sight, so that a match laid out
+  /// meanwhile is shown without a gap.
   void ClearMatch();
+  /// Called by the panels' animation once they are out of sight.
+  void FinishedHiding();
   void LayoutForGame(const PlayerUIData& data);
 
   void ShowScoringAnimation(PlayerScoringUIData data);

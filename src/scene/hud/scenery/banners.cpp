@@ -1,8 +1,10 @@
 #include "scene/hud/scenery/banners.h"
 
+#include "platform/ui/layout/arranger.h"
 #include "platform/ui/layout/text_fitter.h"
 #include "scene/hud/banners/juice_box_modal.h"
 #include "scene/hud/banners/locked_round_modal.h"
+#include "scene/hud/scenery/banner_spots.h"
 #include "scene/widgets/motion.h"
 #include "scene/widgets/panels.h"
 #include "scene/widgets/text.h"
@@ -27,12 +29,20 @@ SceneObject& BannerPlate(SceneObject& parent, const Place& place) {
   return plate.Object();
 }
 
-void DismissAfter(float seconds, Animator& animator, SceneObject& plate, BannerView& view) {
+void DismissAfter(float seconds, Animator& animator, SceneObject& plate, BannerView& view, Tween in) {
   animator.Layer()
-      .On(BannerView::kShow,
-          BannerIn(plate).Wait(seconds).Then(PopOut(plate)).OnComplete([&view] { view.AnimationFinished(); }))
+      .On(BannerView::kShow, in.Wait(seconds).Then(PopOut(plate)).OnComplete([&view] { view.AnimationFinished(); }))
       .On(BannerView::kHide, PopOut(plate))
       .Otherwise(PopOut(plate));
+}
+
+/// A callout that concerns one player stands by that player's hand, and any other in the middle.
+void PlaceCallout(SceneObject& plate, const JuiceBoxModal& view) {
+  if (!view.Spot()) return plate.SetAnchoredPosition({0, 0});
+  Arranger::ArrangeNow(plate);
+  const CalloutSpot& spot = *view.Spot();
+  const Vec2 centre = SpotBeside(spot.Beside, spot.InSight, spot.Room, plate.Size());
+  plate.SetAnchoredPosition(plate.Parent()->PointFromWorld(centre));
 }
 
 }  // namespace
@@ -52,7 +62,9 @@ JuiceBoxModal& BuildJuiceBox(SceneObject& sheet) {
   const WordBanner banner = BuildWordBanner(sheet, "banner");
   auto& animator = sheet.Add<Animator>();
   auto& view = sheet.Add<JuiceBoxModal>(animator, banner.Words);
-  DismissAfter(kJuiceBoxHoldSeconds, animator, banner.Plate, view);
+  SceneObject& plate = banner.Plate;
+  DismissAfter(kJuiceBoxHoldSeconds, animator, plate, view,
+               BannerIn(plate).OnStart([&plate, &view] { PlaceCallout(plate, view); }));
   return view;
 }
 
@@ -65,7 +77,7 @@ LockedRoundModal& BuildLockedRoundBanner(SceneObject& sheet) {
   auto& name = Text(plate, "who-scored", "", Theme::kTitle.In(Theme::kAmber), line(kLockedNameY, Theme::kTitle));
   auto& animator = sheet.Add<Animator>();
   auto& view = sheet.Add<LockedRoundModal>(animator, plate.Add<MultipleText>(name));
-  DismissAfter(kLockedHoldSeconds, animator, plate, view);
+  DismissAfter(kLockedHoldSeconds, animator, plate, view, BannerIn(plate));
   return view;
 }
 

@@ -32,15 +32,16 @@ Label& BuildCounter(SceneObject& parent, Vec2 corner, std::string name, std::str
     return Place::Pinned(edge, {0, 0}, {kCounterSize.x, look.Size});
   };
   FittedText(counter, "", std::move(caption), kCounterCaptionLook, line(Anchor::kTop, kCounterCaptionLook));
-  return Text(counter, std::move(name), "", kCountLook, line(Anchor::kBottom, kCountLook));
+  return Text(counter, std::move(name), "0", kCountLook, line(Anchor::kBottom, kCountLook));
 }
 
+/// Stays between one game and the next, and goes at once from a match of a variant that does not count it.
 void ShowInVariants(Animator& animator, const Label& count, std::initializer_list<MatchVariant> variants) {
   SceneObject& counter = *count.Object().Parent();
   AnimatorLayer& layer = animator.Layer();
   for (const MatchVariant variant : variants)
     layer.When({{GameStatsView::kShow, true}, {GameStatsView::kVariant, static_cast<int>(variant)}}, FadeIn(counter));
-  layer.Otherwise(FadeOut(counter));
+  layer.When({{GameStatsView::kShow, false}}, BetweenGames(FadeOut(counter))).Otherwise(FadeOut(counter));
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ MatchDescriptionView& BuildMatchDescription(SceneObject& sheet) {
   auto& text = Text(line, "description", "", kDescriptionLook);
   text.Object().Add<TextFitter>(text, Axis::Horizontal);
   auto& animator = sheet.Add<Animator>();
-  FadeWith(animator, MatchDescriptionView::kShow, line);
+  animator.Layer().When(MatchDescriptionView::kShow, FadeIn(line)).Otherwise(BetweenGames(FadeOut(line)));
   return InjectFromScene(sheet.Add<MatchDescriptionView>(animator, bolt.Object(), text));
 }
 

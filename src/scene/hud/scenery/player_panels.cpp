@@ -5,6 +5,7 @@
 #include "platform/ui/layout/arranger.h"
 #include "scene/hud/players/player_ui.h"
 #include "scene/hud/players/player_ui_manager.h"
+#include "scene/hud/scenery/banner_spots.h"
 #include "scene/hud/scenery/banners.h"
 #include "scene/widgets/motion.h"
 #include "scene/widgets/multiple_text.h"
@@ -36,8 +37,6 @@ constexpr Vec2 kSlideAway{0, 40};
 
 constexpr float kBannerYAboveTheBoard = 300;
 constexpr float kBannerYBetweenTheHands = -140;
-/// Between the banner and the bones that it counts.
-constexpr float kBannerClearance = 28;
 constexpr float kBannerHoldSeconds = 0.42f;
 constexpr float kBannerLingerSeconds = 0.15f;
 /// The banner lands on the panel's score, at about that score's size, and goes only then; the whole of its leaving
@@ -87,35 +86,19 @@ void AddMarks(Animator& animator, SceneObject& panel, const Side& side) {
       .Otherwise(FadeOut(ring.Object()));
   const Place corner = Place::At(side.Inner(), side.Mirrored(kStampPosition), Vec2(Theme::kIconSize));
   SceneObject& stamp = Icon(panel, "trophy", Theme::kAmber, corner).Object();
+  // It goes at once with the scores that it crowned, as the next game is laid out.
   animator.Layer()
       .When({{Manager::kGameOver, true}, {Manager::kVictory, side.IsLeft}}, PopIn(stamp))
+      .When({{Manager::kEnded, false}}, PoppedOut(stamp))
       .Otherwise(PopOut(stamp));
 }
 
-/// Where a banner of that size stands, on the canvas: beside the bones that it counts, above them if there is room,
-/// and otherwise below or to one side; never over any of them. The first side that keeps it in the room wins.
-Vec2 BesideCounted(const std::vector<Rect>& counted, const Rect& room, Vec2 size) {
-  const Vec2 reach = size / 2.f + kBannerClearance;
-  const auto inRoom = [&](Vec2 centre) {
-    const Vec2 least = room.Min() + size / 2.f, most = room.Max() - size / 2.f;
-    return Vec2{std::clamp(centre.x, least.x, std::max(least.x, most.x)),
-                std::clamp(centre.y, least.y, std::max(least.y, most.y))};
-  };
-  const auto isClear = [&](Vec2 centre) {
-    const Rect banner = Rect::FromCenterAndSize(centre, size);
-    return std::ranges::none_of(counted, [&](const Rect& bone) { return bone.Overlaps(banner); });
-  };
-  Rect all = counted.front();
-  for (const Rect& bone : counted) all = all.Union(bone);
-  std::vector<Rect> around{all};
-  around.insert(around.end(), counted.begin(), counted.end());
-  for (const Rect& near : around) {
-    const Vec2 middle = near.Center();
-    for (const Vec2 side : {Vec2{middle.x, near.YMax() + reach.y}, Vec2{middle.x, near.YMin() - reach.y},
-                            Vec2{near.XMax() + reach.x, middle.y}, Vec2{near.XMin() - reach.x, middle.y}})
-      if (const Vec2 centre = inRoom(side); isClear(centre)) return centre;
-  }
-  return inRoom({all.Center().x, all.YMax() + reach.y});
+/// Between one game and the next the panels stay put, so that a rematch changes only what they count.
+void ShowWhileAMatchIs(Animator& animator, SceneObject& panels, PlayerUIManager& players) {
+  const Vec2 home = panels.AnchoredPosition();
+  animator.Layer()
+      .When(PlayerUIManager::kShow, FadeIn(panels).To(PositionOf(panels), home))
+      .Otherwise(BetweenGames(SlideOut(panels, kSlideAway)).OnComplete([&players] { players.FinishedHiding(); }));
 }
 
 /// Puts the banner's spot where the announced score is best seen.
@@ -127,7 +110,7 @@ void PlaceBanner(SceneObject& banner, const PlayerUIManager& players, const Anim
         {0, animator.GetBool(PlayerUIManager::kRoundEnd) ? kBannerYBetweenTheHands : kBannerYAboveTheBoard});
   }
   Arranger::ArrangeNow(banner);
-  const Vec2 centre = BesideCounted(announced->counted, announced->room, banner.Size());
+  const Vec2 centre = SpotBeside(announced->counted, announced->uncounted, announced->room, banner.Size());
   spot.SetAnchoredPosition(spot.Parent()->PointFromWorld(centre));
 }
 
@@ -178,10 +161,10 @@ PlayerUIManager& BuildPlayerPanels(SceneObject& sheet, SceneObject& bannerSheet)
   animator.SetBool(PlayerUIManager::kPause, true);
   AddMarks(animator, player.Object(), left);
   AddMarks(animator, opponent.Object(), right);
-  SlideWith(animator, PlayerUIManager::kShow, panels, kSlideAway);
 
   const WordBanner banner = BuildWordBanner(bannerSheet.AddChild("spot"), "scoring-banner");
   auto& players = sheet.Add<PlayerUIManager>(animator, player, opponent, banner.Words);
+  ShowWhileAMatchIs(animator, panels, players);
   AnimateScoring(animator, banner.Plate, players);
   return players;
 }
