@@ -56,8 +56,10 @@ bool PlayerHandDragHandler::HasTurnedUpward(const PointerEvent& event) const {
   if (_dragDirection != DragDirection::Horizontally || !_pressedBoneView || !_pressedBoneView->TouchEnabled()) {
     return false;
   }
+  // As far up as a first move must go to tell its direction, or a scroll to and fro that comes back a little higher
+  // would lift the bone.
   const Vec2 move = Object().OffsetFromWorld(event.Position - event.PressPosition);
-  return move.y > std::abs(move.x);
+  return move.y >= kStartDragDistance && move.y > std::abs(move.x);
 }
 
 void PlayerHandDragHandler::TurnIntoLift(const PointerEvent& event) {
