@@ -25,6 +25,15 @@ constexpr const char* kTenFromTheEnd =
 /// Its last round is worth so much that the score would still be counting when the result shows.
 constexpr int kSeedOfALongCountUp = 7;
 
+void WinTheGameTenFromTheEnd(DriverClient& client) {
+  client.Set(kSavedGame, kTenFromTheEnd);
+  ContinueSoloGame(client);
+  const Screen table = AwaitMove(client);
+  const Rect bone = table.Bone("62").Box;
+  const Vec2 end = table.Bone("61").Box.Center();
+  client.Drag({bone.Center(), bone.Center() - Vec2{0, bone.Height / 2}, end + Vec2{0, 1}, end});
+}
+
 struct Choice {
   std::string Variant;
   int Difficulty;
@@ -79,12 +88,7 @@ TEST(SoloGame, ARematchRepeatsTheGameJustPlayedThoughTheMenuLastShowedAnotherVar
 TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
   SoloSession session(1);
   DriverClient& client = session.Client();
-  client.Set(kSavedGame, kTenFromTheEnd);
-  ContinueSoloGame(client);
-  const Screen table = AwaitMove(client);
-  const Rect bone = table.Bone("62").Box;
-  const Vec2 end = table.Bone("61").Box.Center();
-  client.Drag({bone.Center(), bone.Center() - Vec2{0, bone.Height / 2}, end + Vec2{0, 1}, end});
+  WinTheGameTenFromTheEnd(client);
   client.WaitForControl("close");
   client.Tap("close");
   client.WaitForRest();
@@ -97,6 +101,21 @@ TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
   ASSERT_TRUE(session.State().IsOver);
   for (const GamePlayer* player : {&session.State().GoodGuy, &session.State().BadGuy})
     for (const Bone bone : player->Bones) EXPECT_LT(views[bone].Alpha(), 1) << bone.Key();
+}
+
+TEST(SoloGame, TheRematchAnswersAsSoonAsTheResultShowsIt) {
+  SoloSession session(1);
+  DriverClient& client = session.Client();
+  WinTheGameTenFromTheEnd(client);
+  const Screen result =
+      client.WaitFor("the result", [](const Screen& screen) { return !screen.Label("status").empty(); });
+  EXPECT_TRUE(result.Offers("rematch"));
+
+  client.Step(36);  // 0.6 s, while the card is still coming
+  client.TapAt(client.Look().Controls.at("rematch").Center());
+  const Screen rematch = AwaitMove(client);
+  EXPECT_EQ(rematch.Label("status"), "");
+  EXPECT_EQ(rematch.Label("player-score"), "0");
 }
 
 TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) {

@@ -117,11 +117,11 @@ void DressFor(const GameOverCard& card, bool won) {
   card.Parts.Players.ShowResultStamp(won);
 }
 
-/// The card comes whole: its title, scores and buttons are all in place at its first frame. Its buttons wait for the
-/// end of the show, and the close button too, since closing the modal any sooner would leave the queue waiting; that
-/// one fades in, as it comes after the card.
+/// The card comes whole: its title, scores and buttons are all in place at its first frame, and the buttons that it
+/// offers answer from then on. The close button waits for the end of the show, since closing the modal any sooner
+/// would leave the queue waiting; it fades in, as it comes after the card.
 Tween Reveal(const GameOverCard& card, Modal& modal, bool won, bool isHosted) {
-  SceneObject &close = card.Close.Object(), &share = card.Parts.ShareButton.Object(), &room = card.ActionRoom;
+  SceneObject &close = card.Close.Object(), &share = card.Parts.ShareButton.Object();
   return ModalIn(card.Card)
       .OnStart([card, &modal, won] {
         DressFor(card, won);
@@ -131,15 +131,13 @@ Tween Reveal(const GameOverCard& card, Modal& modal, bool won, bool isHosted) {
       })
       .Set(ActiveOf(close), false)
       .Set(AlphaOf(close), 0)
-      .Set(TakesTouchesOf(room), false)
       .At(kTitleLandsAt,
           [&modal, won] {
             modal.PlayThudSound();
             won ? modal.PlayShimmerSound() : modal.PlaySlowMoSound();
           })
       .Insert(kCloseFadesInAt, FadeIn(close).Set(TakesTouchesOf(close), false))
-      .Insert(kShownAt,
-              Tween().Set(TakesTouchesOf(close), true).Set(ActiveOf(share), isHosted).Set(TakesTouchesOf(room), true))
+      .Insert(kShownAt, Tween().Set(TakesTouchesOf(close), true).Set(ActiveOf(share), isHosted))
       .OnComplete([&modal] { modal.FinishedShowingAnimation(); });
 }
 
