@@ -118,6 +118,32 @@ TEST(SoloGame, TheRematchAnswersAsSoonAsTheResultShowsIt) {
   EXPECT_EQ(rematch.Label("player-score"), "0");
 }
 
+TEST(SoloGame, ScrollingTheHandDuringTheDealLeavesTheBonesStillToComeOnTheirStack) {
+  SoloSession session(3);
+  DriverClient& client = session.Client();
+  StartSoloGame(client, "fives");
+  const auto isDealing = [](const Screen& screen) {
+    return std::ranges::any_of(screen.BonesIn("hand"), &SeenBone::IsFaceUp);
+  };
+  client.WaitFor("the deal", isDealing);
+  client.Step(24);  // The first bone has landed.
+  std::vector<SeenBone> hand = client.Look().BonesIn("hand");
+  const auto landed = std::ranges::max_element(hand, {}, [](const SeenBone& bone) { return bone.Box.Center().y; });
+  const Vec2 press = landed->Box.Center();
+  std::erase_if(hand, &SeenBone::IsFaceUp);
+  ASSERT_THAT(hand, testing::SizeIs(testing::Ge(3)));
+
+  client.PressAndMove({press, press + Vec2(30, 0), press + Vec2(60, 0), press + Vec2(20, 0), press - Vec2(30, 0)});
+  const Screen scrolled = client.Look();
+  for (const SeenBone& waiting : hand) {
+    if (!scrolled.Bone(waiting.Key).IsFaceUp) {
+      EXPECT_EQ(scrolled.Bone(waiting.Key).Box, waiting.Box) << waiting.Key;
+    }
+  }
+  client.Pointer("up", press - Vec2(30, 0));
+  AwaitMove(client);
+}
+
 TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) {
   for (const PixelSize window : {PixelSize{540, 1170}, PixelSize{1280, 800}}) {
     SoloSession session(1, window);
