@@ -118,6 +118,21 @@ TEST(SoloGame, TheRematchAnswersAsSoonAsTheResultShowsIt) {
   EXPECT_EQ(rematch.Label("player-score"), "0");
 }
 
+TEST(SoloGame, EscapeClosesTheResultOnceItCanBeClosedAndNeverLeavesTheTableBeforeThat) {
+  SoloSession session(1);
+  DriverClient& client = session.Client();
+  WinTheGameTenFromTheEnd(client);
+  client.WaitFor("the result", [](const Screen& screen) { return !screen.Label("status").empty(); });
+  session.GetShell().Stage().Input().PressEscape();
+  client.Step();
+  EXPECT_FALSE(client.Look().Offers("confirm-exit"));
+
+  client.WaitForControl("close");
+  const Screen closed = session.Escape();
+  EXPECT_EQ(closed.Label("status"), "");
+  EXPECT_TRUE(closed.Offers("exit"));
+}
+
 TEST(SoloGame, ScrollingTheHandDuringTheDealLeavesTheBonesStillToComeOnTheirStack) {
   SoloSession session(3);
   DriverClient& client = session.Client();

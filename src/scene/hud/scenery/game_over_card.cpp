@@ -119,7 +119,8 @@ void DressFor(const GameOverCard& card, bool won) {
 
 /// The card comes whole: its title, scores and buttons are all in place at its first frame, and the buttons that it
 /// offers answer from then on. The close button waits for the end of the show, since closing the modal any sooner
-/// would leave the queue waiting; it fades in, as it comes after the card.
+/// would leave the queue waiting; it fades in, as it comes after the card. Unseen, it is still there, so that the
+/// Escape key waits for it too rather than leave the table.
 Tween Reveal(const GameOverCard& card, Modal& modal, bool won, bool isHosted) {
   SceneObject &close = card.Close.Object(), &share = card.Parts.ShareButton.Object();
   return ModalIn(card.Card)
@@ -129,7 +130,6 @@ Tween Reveal(const GameOverCard& card, Modal& modal, bool won, bool isHosted) {
         modal.ShowActionButtons();
         card.ActionRoom.SetHeight(card.Parts.Actions.IsShowing() ? kActionRoomHeight : 0);
       })
-      .Set(ActiveOf(close), false)
       .Set(AlphaOf(close), 0)
       .At(kTitleLandsAt,
           [&modal, won] {
