@@ -134,6 +134,8 @@ TEST_F(TwoWindows, AKilledWindowFindsItsMatchAsItLeftItAndARematchSeatsBothAgain
   EXPECT_EQ(again.WaitForLabel("status").Label("status"), "You resigned the game");
   EXPECT_EQ(_ann.WaitForLabel("status").Label("status"), "Your opponent resigned the game");
 
+  // The stand-in host takes a resignation at once, and an action within a second of the last one is dropped.
+  again.Step(kFramesASecond);
   again.Tap("rematch");
   _ann.Tap("rematch");
   for (Window* window : {&_ann, &again}) {

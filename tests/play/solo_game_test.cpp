@@ -34,6 +34,15 @@ constexpr const char* kTenFromTheEnd =
 /// Its last round is worth so much that the score would still be counting when the result shows.
 constexpr int kSeedOfALongCountUp = 7;
 
+void WinTheGameTenFromTheEnd(DriverClient& client) {
+  client.Set(kSavedGame, kTenFromTheEnd);
+  ContinueSoloGame(client);
+  const Screen table = AwaitMove(client);
+  const Rect bone = table.Bone("62").Box;
+  const Vec2 end = table.Bone("61").Box.Center();
+  client.Drag({bone.Center(), bone.Center() - Vec2{0, bone.Height / 2}, end + Vec2{0, 1}, end});
+}
+
 struct Choice {
   std::string Variant;
   int Difficulty;
@@ -85,21 +94,11 @@ TEST(SoloGame, ARematchRepeatsTheGameJustPlayedThoughTheMenuLastShowedAnotherVar
   EXPECT_EQ(rematch.Label("opponent-name"), "Easy");
 }
 
-/// Until the result shows.
-void WinTenFromTheEnd(DriverClient& client) {
-  client.Set(kSavedGame, kTenFromTheEnd);
-  ContinueSoloGame(client);
-  const Screen table = AwaitMove(client);
-  const Rect bone = table.Bone("62").Box;
-  const Vec2 end = table.Bone("61").Box.Center();
-  client.Drag({bone.Center(), bone.Center() - Vec2{0, bone.Height / 2}, end + Vec2{0, 1}, end});
-  client.WaitForControl("close");
-}
-
 TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
   SoloSession session(1);
   DriverClient& client = session.Client();
-  WinTenFromTheEnd(client);
+  WinTheGameTenFromTheEnd(client);
+  client.WaitForControl("close");
   client.Tap("close");
   client.WaitForRest();
 
@@ -116,7 +115,8 @@ TEST(SoloGame, OnceTheResultIsClosedNobodyIsToMoveAndTheHandsRest) {
 TEST(SoloGame, ARematchChangesTheHeaderOnceFromTheResultToTheNewGame) {
   SoloSession session(1);
   DriverClient& client = session.Client();
-  WinTenFromTheEnd(client);
+  WinTheGameTenFromTheEnd(client);
+  client.WaitForControl("close");
   Stage& stage = session.GetShell().Stage();
   const auto& players = *stage.Root().Find<PlayerUIManager>();
   const auto header = [&](const Screen& table) {
@@ -138,6 +138,62 @@ TEST(SoloGame, ARematchChangesTheHeaderOnceFromTheResultToTheNewGame) {
   }
   EXPECT_EQ(result, "You Medium 105:40 won avatars/ai_level_two");
   EXPECT_THAT(headers, testing::IsSubsetOf(std::vector<std::string>{result, "You Medium 0:0 avatars/ai_level_two"}));
+}
+
+TEST(SoloGame, TheRematchAnswersAsSoonAsTheResultShowsIt) {
+  SoloSession session(1);
+  DriverClient& client = session.Client();
+  WinTheGameTenFromTheEnd(client);
+  const Screen result =
+      client.WaitFor("the result", [](const Screen& screen) { return !screen.Label("status").empty(); });
+  EXPECT_TRUE(result.Offers("rematch"));
+
+  client.Step(36);  // 0.6 s, while the card is still coming
+  client.TapAt(client.Look().Controls.at("rematch").Center());
+  const Screen rematch = AwaitMove(client);
+  EXPECT_EQ(rematch.Label("status"), "");
+  EXPECT_EQ(rematch.Label("player-score"), "0");
+}
+
+TEST(SoloGame, EscapeClosesTheResultOnceItCanBeClosedAndNeverLeavesTheTableBeforeThat) {
+  SoloSession session(1);
+  DriverClient& client = session.Client();
+  WinTheGameTenFromTheEnd(client);
+  client.WaitFor("the result", [](const Screen& screen) { return !screen.Label("status").empty(); });
+  session.GetShell().Stage().Input().PressEscape();
+  client.Step();
+  EXPECT_FALSE(client.Look().Offers("confirm-exit"));
+
+  client.WaitForControl("close");
+  const Screen closed = session.Escape();
+  EXPECT_EQ(closed.Label("status"), "");
+  EXPECT_TRUE(closed.Offers("exit"));
+}
+
+TEST(SoloGame, ScrollingTheHandDuringTheDealLeavesTheBonesStillToComeOnTheirStack) {
+  SoloSession session(3);
+  DriverClient& client = session.Client();
+  StartSoloGame(client, "fives");
+  const auto isDealing = [](const Screen& screen) {
+    return std::ranges::any_of(screen.BonesIn("hand"), &SeenBone::IsFaceUp);
+  };
+  client.WaitFor("the deal", isDealing);
+  client.Step(24);  // The first bone has landed.
+  std::vector<SeenBone> hand = client.Look().BonesIn("hand");
+  const auto landed = std::ranges::max_element(hand, {}, [](const SeenBone& bone) { return bone.Box.Center().y; });
+  const Vec2 press = landed->Box.Center();
+  std::erase_if(hand, &SeenBone::IsFaceUp);
+  ASSERT_THAT(hand, testing::SizeIs(testing::Ge(3)));
+
+  client.PressAndMove({press, press + Vec2(30, 0), press + Vec2(60, 0), press + Vec2(20, 0), press - Vec2(30, 0)});
+  const Screen scrolled = client.Look();
+  for (const SeenBone& waiting : hand) {
+    if (!scrolled.Bone(waiting.Key).IsFaceUp) {
+      EXPECT_EQ(scrolled.Bone(waiting.Key).Box, waiting.Box) << waiting.Key;
+    }
+  }
+  client.Pointer("up", press - Vec2(30, 0));
+  AwaitMove(client);
 }
 
 TEST(SoloGame, FromTheFirstBoneDealtTheCountsAreTrueAndEveryDealtBoneIsInSight) {

@@ -52,6 +52,31 @@ TEST(SoloMenus, ASavedGameIsOfferedUntilItIsDeleted) {
   EXPECT_TRUE(client.Get("SoloSavedGame").IsNothing());
 }
 
+TEST(SoloMenus, EscapeClosesWhatLiesOverTheScreenAndThenLeavesIt) {
+  SoloSession session(1);
+  auto& client = session.Client();
+  const auto escape = [&session] { return session.Escape(); };
+  EXPECT_TRUE(escape().Offers("fives")) << "the main menu has no way back";
+  for (const char* opened : {"rules", "settings", "fives", "multiplayer"}) {
+    client.Tap(opened);
+    EXPECT_FALSE(client.WaitForRest().Offers("rules")) << opened;
+    EXPECT_TRUE(escape().Offers("rules")) << opened;
+  }
+
+  client.Set("SoloSavedGame", "{}");
+  client.Tap("block");
+  client.WaitForControl("not-now");
+  EXPECT_TRUE(escape().Offers("start")) << "the question closes, and the options stay";
+  client.Tap("start");
+  AwaitMove(client);
+  EXPECT_TRUE(escape().Offers("confirm-exit"));
+  EXPECT_TRUE(escape().Offers("exit")) << "one stays at the table";
+  client.Step(60);  // The way out answers once a second.
+  escape();
+  client.Tap("confirm-exit");
+  EXPECT_TRUE(client.WaitForRest().Offers("fives"));
+}
+
 TEST(SoloMenus, LinksSayWhereThePlayerCameFrom) {
   SoloSession session(1);
   std::vector<std::string> opened;

@@ -68,6 +68,12 @@ void SoloSession::PlayToTheEnd() {
   _client.WaitForRest();
 }
 
+Screen SoloSession::Escape() {
+  GetShell().Stage().Input().PressEscape();
+  _client.Step();
+  return _client.WaitForRest();
+}
+
 void SoloSession::Overhear(NotificationType type) {
   const auto keep = [this](const Notification& note) {
     const GameData* state = GameDataOf(note);

@@ -40,6 +40,8 @@ class SoloSession {
   /// Plays until the player has made so many moves, or to the game-over modal.
   void Play(int moves);
   void PlayToTheEnd();
+  /// Presses the Escape key as the window hands it on, and lets the screen come to rest.
+  Screen Escape();
 
  private:
   void Overhear(NotificationType type);

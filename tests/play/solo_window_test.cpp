@@ -101,6 +101,26 @@ TEST(SoloWindow, IsNeverTooSmallToReadAndAnswersTheMouseAndItsWheel) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(SoloWindow, EscapeClosesTheRulesAsTheirCloseButtonDoes) {
+  const TemporaryFolder folder;
+  VirtualDisplay display;
+  ChildProcess game(display.Hosting({BuiltProgram("pelmar"), "--data-dir", folder.Path(), "--size", "540x1170"}));
+  display.FindWindow("Pelmar!");
+  const Vec2 rules = PlaceOfControl({}, "rules"), close = PlaceOfControl({"rules"}, "close-rules");
+  const Rect page = Rect::FromCenterAndSize(display.WindowSize() / 2.f, {300, 300});
+  const auto closeWith = [&](const std::function<void()>& closing) {
+    const Picture menu = Settled(display, page);
+    EXPECT_TRUE(Repeat([&] { display.Drag({rules}); }, [&] { return !(Settled(display, page) == menu); }));
+    closing();
+    display.Hover({1, 1});  // Away from the buttons, which are lit under the pointer.
+    return Settled(display, page);
+  };
+  const Picture closedByButton = closeWith([&] { display.Drag({close}); });
+  EXPECT_TRUE(closeWith([&] { display.PressKey("Escape"); }) == closedByButton);
+  display.CloseWindow();
+  EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(SoloWindow, SaysInOneLineThatThereIsNoDisplay) {
   ChildProcess game({"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=", "sh", "-c", "\"$0\" 2>&1",
                      BuiltProgram("pelmar")});

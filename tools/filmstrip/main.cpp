@@ -4,6 +4,7 @@
 // mouse: over a button, and with the wheel over the rules. Its third argument may name another build of the game.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -29,6 +30,10 @@ constexpr int kGap = 8;
 constexpr int kMostFrames = 48;
 /// Long enough for a round's end, from its banner to the next deal.
 constexpr int kLongestShowFrames = 480;
+/// A dealt bone's flight, and a scroll that lasts for the rest of the deal.
+constexpr int kFramesOfAFlight = 24;
+constexpr int kFramesOfTheScroll = 72;
+constexpr float kScrollReach = 40;
 
 bool IsScoring(const Screen& screen) { return screen.Label("scoring-banner").starts_with("+"); }
 bool IsRoundEnd(const Screen& screen) {
@@ -55,7 +60,8 @@ class Filmstrip {
     _client.Tap("difficulty-0");
     Still("options");
     _client.Tap("start");
-    _client.WaitForRest();
+    FilmTheDeal();
+    _client.WaitFor("the player's move", PointerPlayer::IsToMove);
     Still("table");
     Play();
   }
@@ -84,6 +90,32 @@ class Filmstrip {
       }
     }
     throw Error("The game did not end");
+  }
+
+  /// From the first bone that lands in the hand, with a finger scrolling the hand to and fro while the others come.
+  void FilmTheDeal() {
+    const auto isFaceUp = [](const Screen& screen) {
+      return std::ranges::any_of(screen.BonesIn("hand"), &SeenBone::IsFaceUp);
+    };
+    _client.WaitFor("the deal", isFaceUp);
+    _client.Step(kFramesOfAFlight);
+    const std::vector<SeenBone> hand = _client.Look().BonesIn("hand");
+    const auto landed = std::ranges::max_element(hand, {}, [](const SeenBone& bone) { return bone.Box.Center().y; });
+    const Vec2 press = landed->Box.Center();
+    std::vector<Picture> shots;
+    _client.Pointer("down", press);
+    for (int frame = 0; frame < kFramesOfTheScroll; ++frame) {
+      _client.Pointer("move", press + Vec2(kScrollReach * std::sin(static_cast<float>(frame) / 6), 0));
+      _client.Step();
+      if (frame % kFramesApart == 0) shots.push_back(Shoot());
+    }
+    _client.Pointer("up", press);
+    for (int frame = 0; _client.IsBusy() && frame < kMostFrames * kFramesApart; frame += kFramesApart) {
+      _client.Step(kFramesApart);
+      shots.push_back(Shoot());
+    }
+    Save("deal", shots, kColumns);
+    std::cout << "deal: " << shots.size() << " frames, " << kFramesApart << " apart\n";
   }
 
   void Still(const std::string& name) {

@@ -73,6 +73,8 @@ void VirtualDisplay::Scroll(Vec2 pixel, int notches) const {
            "click", "--repeat", std::to_string(std::abs(notches)), "--delay", "30", notches > 0 ? "5" : "4"});
 }
 
+void VirtualDisplay::PressKey(const std::string& key) const { Xdotool({"windowfocus", "--sync", _window, "key", key}); }
+
 Vec2 VirtualDisplay::WindowSize() const {
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(_connection, std::stoul(_window), &attributes) == 0) throw Error("The window has gone");

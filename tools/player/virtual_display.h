@@ -38,6 +38,8 @@ class VirtualDisplay {
   void Hover(Vec2 pixel) const;
   /// Turns the wheel at that point by so many notches: towards the player when positive, as when reading on.
   void Scroll(Vec2 pixel, int notches) const;
+  /// Types a key into the window, by its X name: "Escape", "Return".
+  void PressKey(const std::string& key) const;
   /// The window's inside, in pixels.
   Vec2 WindowSize() const;
   /// What the window shows in that box of its own pixels.

@@ -90,12 +90,15 @@ Button& RoundButton(SceneObject& parent, std::string name, const std::string& ic
 }
 
 Button& BackButton(SceneObject& screen, std::string name) {
-  return CornerButton(screen, std::move(name), "back", Anchor::kTopLeft, kBackPosition);
+  auto& button = CornerButton(screen, std::move(name), "back", Anchor::kTopLeft, kBackPosition);
+  button.SetEscapeRole(EscapeRole::GoesBack);
+  return button;
 }
 
 Button& CloseButton(SceneObject& card, std::string name) {
   auto& button = CornerButton(card, std::move(name), "close", Anchor::kTopRight, kClosePosition);
   button.Object().Find<Image>()->Object().SetScale(kCloseScale);
+  button.SetEscapeRole(EscapeRole::Closes);
   return button;
 }
 

@@ -27,9 +27,9 @@ Button& BlankButton(SceneObject& parent, std::string name, const Place& place = 
 Button& IconButton(SceneObject& parent, std::string name, const std::string& icon, const Place& place = kIconPlace);
 /// An icon on a dark disc.
 Button& RoundButton(SceneObject& parent, std::string name, const std::string& icon, const Place& place = kIconPlace);
-/// The arrow in the upper left corner of a screen.
+/// The arrow in the upper left corner of a screen, which the Escape key presses too.
 Button& BackButton(SceneObject& screen, std::string name);
-/// The cross in the upper right corner of a card.
+/// The cross in the upper right corner of a card, which the Escape key presses first.
 Button& CloseButton(SceneObject& card, std::string name);
 /// All of a card's scrim, so that a tap beside the card can put it away.
 Button& OutsideOf(SceneObject& card);

@@ -43,6 +43,25 @@ TEST_F(GameFlow, AnOpenMenuMakesWayForTheResult) {
   EXPECT_TRUE(screen.Offers("rematch"));
 }
 
+TEST_F(GameFlow, EscapeClosesTheMenuAndThenTheResultAndThenLeavesTheTable) {
+  HostMatch match{"p:54;o:53,10;a:66,43;y:11"};
+  Load(match);
+  const auto escape = [this] {
+    _driver.GetShell().Stage().Input().PressEscape();
+    return Settle();
+  };
+  _client.Tap("menu");
+  _client.WaitForControl("close-menu");
+  EXPECT_TRUE(escape().Offers("menu"));
+  match.Status = kQuit;
+  Push(match);
+  _client.WaitForControl("close");
+  EXPECT_FALSE(escape().Offers("rematch"));
+  EXPECT_THAT(Sent("EXIT_GAME"), IsEmpty());
+  escape();
+  EXPECT_THAT(Sent("EXIT_GAME"), SizeIs(1));
+}
+
 /// A status with which the host ends a match while its game goes on, and the result that the table shows for it.
 struct HostsEnd {
   int Status;

@@ -46,6 +46,31 @@ TEST_F(Touch, ABoneCarriedMoreUpwardThanAsideIsLiftedThoughItsFirstMoveLeanedTow
   EXPECT_EQ(Settle().Bone("61").Place, "board");
 }
 
+TEST_F(Touch, AScrollToAndFroThatComesBackALittleHigherLiftsNoBone) {
+  const auto tallest = [](const Screen& screen) {
+    return std::ranges::max(screen.BonesIn("hand"), {}, [](const SeenBone& bone) { return bone.Box.Height; })
+        .Box.Height;
+  };
+  struct Case {
+    const char* Name;
+    float RisePerMove, LastRise;
+  };
+  for (const auto& [name, risePerMove, lastRise] :
+       {Case{"back where it began, then a little up", 0, 4}, Case{"a little higher at every move", 2, 0}}) {
+    const Screen before = Load({"p:66;o:00,10,11,20,21,22,61,30,31,32,33,40,41,42;a:43,44;y:50,51"});
+    const Vec2 start = before.Bone("61").Box.Center();
+    std::vector<Vec2> path{start};
+    for (float x : {10, 20, 30, 40, 30, 20, 10, 0}) path.push_back(start + Vec2(x, -risePerMove * path.size()));
+    path.push_back(path.back() - Vec2(0, lastRise));
+    _client.PressAndMove(path);
+    EXPECT_THAT(_client.TakeSounds(), testing::Not(testing::Contains("bone_lift"))) << name;
+    EXPECT_EQ(tallest(_client.Look()), tallest(before)) << name << ": a lifted bone is larger";
+    _client.Pointer("up", path.back());
+    Command("UNLOAD_GAME");
+    Settle();
+  }
+}
+
 TEST_F(Touch, ABoneThatIsNotPlayedGoesBackAndCanBeTakenAgain) {
   const Screen before = Load({"p:54;o:53,10;a:66,33;y:11"});
   _client.Drag(PathOf("10", CenterOf("54")));

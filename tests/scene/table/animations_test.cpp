@@ -13,6 +13,7 @@
 #include "scene/table/bare_table.h"
 #include "scene/views/board/board_view.h"
 #include "scene/views/hands/players_hand.h"
+#include "scene/views/sorting_layers.h"
 
 namespace pelmar {
 namespace {
@@ -45,6 +46,32 @@ TEST_F(Animations, TheDealFillsBothHands) {
   EXPECT_THAT(View("52").Position(), IsAbout(Vec2(0, 15)));
   EXPECT_TRUE(IsFaceUp("63"));
   EXPECT_FALSE(IsFaceUp("52"));
+}
+
+TEST_F(Animations, ABoneThatLiesInTheStripIsDealtFromThereAtItsOwnSize) {
+  Show(MidRound());
+  const float scale = View("64").Scale();
+  const Vec2 place = At("64");
+  Queue().Add<DealGameAnimation>(Dealt());
+  stage.StepFrames(4);
+  EXPECT_EQ(View("64").Scale(), scale);
+  EXPECT_THAT(At("64"), IsAbout(place));
+  EXPECT_NE(View("63").Scale(), scale) << "from the stack";
+}
+
+TEST_F(Animations, ACancelledDealLeavesTheBonesStillToComeUnderTheirHandsAboveTheTable) {
+  Queue().Add<DealGameAnimation>(Dealt());
+  stage.StepFrames(30);
+  Queue().CancelAll();
+  struct Case {
+    const char* Key;
+    SceneObject& Hand;
+  };
+  for (const auto& [key, hand] : {Case{"60", Views().PlayerHand().BonesParent()}, Case{"44", Views().OpponentHand()}}) {
+    EXPECT_TRUE(View(key).IsChildOf(hand)) << key;
+    EXPECT_EQ(View(key).SortingLayer(), SortingLayer::kDraggedBone) << key;
+    EXPECT_FALSE(IsFaceUp(key)) << key;
+  }
 }
 
 TEST_F(Animations, ALayoutTakesTimeAndSoundsOnlyForWhatChangesPlace) {

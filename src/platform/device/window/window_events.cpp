@@ -77,6 +77,7 @@ void WindowEvents::DeliverWindowEvent(const SDL_WindowEvent& event) {
 void WindowEvents::DeliverKey(int key) {
   if (key == SDLK_BACKSPACE) _stage.Input().PressKey(EditKey::Backspace);
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER) _stage.Input().PressKey(EditKey::Enter);
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) _stage.Input().PressEscape();
 }
 
 void WindowEvents::DeliverPointer(PointerPhase phase, int x, int y) {

@@ -1,5 +1,7 @@
 #include "platform/ui/input/input_router.h"
 
+#include <algorithm>
+
 #include "platform/runtime/errors.h"
 #include "platform/ui/scene/stage.h"
 
@@ -50,6 +52,10 @@ void InputRouter::PressKey(EditKey key) {
   _pending.emplace_back([this, key] { KeyPressed.Raise(key); });
 }
 
+void InputRouter::PressEscape() {
+  _pending.emplace_back([this] { OnEscape(); });
+}
+
 TouchArea* InputRouter::TapTargetAt(Vec2 point) {
   return Answering(_stage.Composed().AreaAt(point), &TouchArea::TakesTaps);
 }
@@ -93,6 +99,28 @@ void InputRouter::OnWheel(Vec2 point, Vec2 lines) {
   for (SceneObject* object = hit ? &hit->Object() : nullptr; object; object = object->Parent())
     for (TouchArea* area : object->GetAll<TouchArea>())
       if (area->IsActiveAndEnabled() && area->OnWheel(lines)) return;
+}
+
+// Whatever lies over the screen answers the key before the screen itself, even while its way out cannot be pressed
+// yet. With a pointer down the key does nothing, as a second pointer would.
+void InputRouter::OnEscape() {
+  if (IsPointerDown()) return;
+  const auto isOpen = [](const TouchArea* area) {
+    return area->Escapes() == EscapeRole::Closes && area->IsActiveAndEnabled();
+  };
+  const bool isSomethingOpen = std::ranges::any_of(_stage.Root().FindAll<TouchArea>(), isOpen);
+  TouchArea* way = ReachableWayOut(isSomethingOpen ? EscapeRole::Closes : EscapeRole::GoesBack);
+  if (!way) return;
+  const Vec2 middle = way->Object().WorldBounds().Center();
+  RunReportingErrors([way, middle] { way->OnTap({.Position = middle, .PressPosition = middle}); });
+}
+
+TouchArea* InputRouter::ReachableWayOut(EscapeRole role) {
+  const std::vector<TouchArea*> areas = _stage.Composed().Areas();
+  for (auto area = areas.rbegin(); area != areas.rend(); ++area) {
+    if ((*area)->Escapes() == role && TapTargetAt((*area)->Object().WorldBounds().Center()) == *area) return *area;
+  }
+  return nullptr;
 }
 
 void InputRouter::Hover(TouchArea* area) {

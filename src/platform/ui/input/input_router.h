@@ -37,6 +37,8 @@ class InputRouter {
   void CancelPointers();
   void TypeText(std::string text);
   void PressKey(EditKey key);
+  /// Taps the way out of what the screen shows (see `EscapeRole`), if a tap would reach it now.
+  void PressEscape();
 
   bool IsPointerDown() const { return !_presses.empty(); }
 
@@ -56,6 +58,9 @@ class InputRouter {
   void OnMove(PointerId id, Vec2 point);
   void OnUp(PointerId id, Vec2 point);
   void OnWheel(Vec2 point, Vec2 lines);
+  void OnEscape();
+  /// The foremost area of that role that a tap at its middle would reach, or null.
+  TouchArea* ReachableWayOut(EscapeRole role);
   void Hover(TouchArea* area);
   TouchArea* TapTargetOf(const Press& press, Vec2 point);
 

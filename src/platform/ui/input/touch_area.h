@@ -16,6 +16,10 @@ struct PointerEvent {
 /// Which gestures an area answers. The others go to the nearest area on its object or above it that answers them.
 enum class Gestures { None, Taps, Drags, TapsAndDrags };
 
+/// What the Escape key stands for, as on a desktop: the area that closes what lies over the screen, or the one that
+/// leaves the screen.
+enum class EscapeRole { None, Closes, GoesBack };
+
 /// Catches the pointer over its object's rectangle, and shields whatever lies behind. Nothing else does: pictures and
 /// text let touches through. Disabling it, or making it transparent, lets them through again.
 class TouchArea : public Component {
@@ -24,6 +28,9 @@ class TouchArea : public Component {
 
   bool TakesTaps() const { return _gestures == Gestures::Taps || _gestures == Gestures::TapsAndDrags; }
   bool TakesDrags() const { return _gestures == Gestures::Drags || _gestures == Gestures::TapsAndDrags; }
+
+  EscapeRole Escapes() const { return _escapeRole; }
+  void SetEscapeRole(EscapeRole role) { _escapeRole = role; }
 
   /// Reaches both the area that would get the tap and the one that would get the drag.
   virtual void OnPointerDown(const PointerEvent&) {}
@@ -46,6 +53,7 @@ class TouchArea : public Component {
 
  private:
   Gestures _gestures;
+  EscapeRole _escapeRole = EscapeRole::None;
 };
 
 }  // namespace pelmar

@@ -22,11 +22,14 @@ constexpr float kStackStep = 3;
 /// The player's stack lies to the left of the middle and the opponent's to the right, a little apart.
 constexpr float kStackOffset = 0.6f * GameLayout::ScaledBoneWidth(GameLayout::BoneViewScale::Boneyard);
 
-// Under every flying bone, whose layer is its hand's from the moment that it leaves.
+/// Above every bone of the stacks, however many there are, so that a bone leaves its stack from the top.
+constexpr int kFlyingDepth = 28;
+
+// In the layer of flying bones, which the hand's strip leaves alone however it is scrolled.
 void PutOnStack(BoneView& view, float side, int level) {
   view.SetFacing(BoneView::FacingMode::FaceDown);
   view.SetScale(GameLayout::BoneViewScale::Boneyard);
-  view.SetLayerAndDepth(SortingLayer::kBoneOnBoard, level);
+  view.SetLayerAndDepth(SortingLayer::kDraggedBone, level);
   view.ResetAlphaAndTint();
   view.Object().SetWorldPosition(GameLayout::BoardCenter + Vec2{side * kStackOffset, kStackStep * level});
   view.ForceUpdate();
@@ -37,11 +40,20 @@ void PutOnStack(BoneView& view, float side, int level) {
 void DealGameAnimation::Run(GameViewRefs& gameViewRefs) {
   AudioHaptics::Play(AudioHapticKey::HandDealt);
   gameViewRefs.BoardView().ZoomBoardForGameData(Data(), /*animate=*/false);
+  const BoneList inTheStrip = BonesInTheStrip();
   gameViewRefs.PlayerHand().UpdateWithGameData(&Data());
   Tween deal = DealToPlayer().With(DealToOpponent()).OnComplete([this] { Finish(); });
   // Only once their moves have taken the bones under their hands' parents, which keeps them where they lie.
-  StackDealtBones();
+  StackDealtBones(inTheStrip);
   _tweens = deal.Play();
+}
+
+BoneList DealGameAnimation::BonesInTheStrip() const {
+  BoneList bones;
+  for (const Bone bone : Data().GoodGuy.Bones) {
+    if (Views().BoneViews()[bone].IsChildOf(Views().PlayerHand().BonesParent())) bones.Add(bone);
+  }
+  return bones;
 }
 
 Tween DealGameAnimation::DealToPlayer() const {
@@ -72,22 +84,27 @@ Tween DealGameAnimation::UpdateBoneView(BoneView& boneView, const BoneMove& move
   boneView.SetLayerAndDepth(SortingLayer::kDraggedBone, 0);
   boneView.SetShadow(BoneView::ShadowMode::Default);
   boneView.SetEdgeContrastActive(false);
-  const auto takeOff = [&boneView, facing = move.Facing, placement = move.Placement] {
+  const auto takeOff = [&boneView, facing = move.Facing] {
     boneView.ResetAlphaAndTint();
     boneView.SetFacing(facing);
-    boneView.SetLayerAndDepth(placement.sortingLayer, placement.depth);
+    boneView.SetDepth(kFlyingDepth);
   };
-  const auto land = [&boneView] { boneView.SetEdgeContrastActive(true); };
+  const auto land = [&boneView, placement = move.Placement] {
+    boneView.SetLayerAndDepth(placement.sortingLayer, placement.depth);
+    boneView.SetEdgeContrastActive(true);
+  };
   return move.Glide(boneView).OnStart(takeOff).OnComplete(land).Then(move.After);
 }
 
-void DealGameAnimation::StackDealtBones() const {
+void DealGameAnimation::StackDealtBones(const BoneList& inTheStrip) const {
   const auto stack = [this](const BoneList& hand, float side) {
     for (int turn = 0; turn < hand.Size(); ++turn) {
       PutOnStack(Views().BoneViews()[hand[turn]], side, hand.Size() - 1 - turn);
     }
   };
-  stack(Data().GoodGuy.Bones, -1);
+  BoneList toStack = Data().GoodGuy.Bones;
+  for (const Bone bone : inTheStrip) toStack.Remove(bone);
+  stack(toStack, -1);
   stack(Data().BadGuy.Bones, 1);
 }
 

@@ -24,8 +24,10 @@ class DealGameAnimation : public DataDependentGameAnimation {
   Tween DealToOpponent() const;
   /// Readies the bone, and gives its flight.
   static Tween UpdateBoneView(BoneView& boneView, const BoneMove& move);
-  /// Each bone waits on its hand's stack for its turn, the first to go on top.
-  void StackDealtBones() const;
+  /// The player's bones that lie in the strip already, which are dealt from there with the scale that they have.
+  BoneList BonesInTheStrip() const;
+  /// Each other bone waits on its hand's stack for its turn, the first to go on top.
+  void StackDealtBones(const BoneList& inTheStrip) const;
   void RearrangeBadGuyBonesWithoutAnimation() const;
   void Finish();
 

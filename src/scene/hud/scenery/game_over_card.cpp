@@ -117,11 +117,12 @@ void DressFor(const GameOverCard& card, bool won) {
   card.Parts.Players.ShowResultStamp(won);
 }
 
-/// The card comes whole: its title, scores and buttons are all in place at its first frame. Its buttons wait for the
-/// end of the show, and the close button too, since closing the modal any sooner would leave the queue waiting; that
-/// one fades in, as it comes after the card.
+/// The card comes whole: its title, scores and buttons are all in place at its first frame, and the buttons that it
+/// offers answer from then on. The close button waits for the end of the show, since closing the modal any sooner
+/// would leave the queue waiting; it fades in, as it comes after the card. Unseen, it is still there, so that the
+/// Escape key waits for it too rather than leave the table.
 Tween Reveal(const GameOverCard& card, Modal& modal, bool won, bool isHosted) {
-  SceneObject &close = card.Close.Object(), &share = card.Parts.ShareButton.Object(), &room = card.ActionRoom;
+  SceneObject &close = card.Close.Object(), &share = card.Parts.ShareButton.Object();
   return ModalIn(card.Card)
       .OnStart([card, &modal, won] {
         DressFor(card, won);
@@ -129,17 +130,14 @@ Tween Reveal(const GameOverCard& card, Modal& modal, bool won, bool isHosted) {
         modal.ShowActionButtons();
         card.ActionRoom.SetHeight(card.Parts.Actions.IsShowing() ? kActionRoomHeight : 0);
       })
-      .Set(ActiveOf(close), false)
       .Set(AlphaOf(close), 0)
-      .Set(TakesTouchesOf(room), false)
       .At(kTitleLandsAt,
           [&modal, won] {
             modal.PlayThudSound();
             won ? modal.PlayShimmerSound() : modal.PlaySlowMoSound();
           })
       .Insert(kCloseFadesInAt, FadeIn(close).Set(TakesTouchesOf(close), false))
-      .Insert(kShownAt,
-              Tween().Set(TakesTouchesOf(close), true).Set(ActiveOf(share), isHosted).Set(TakesTouchesOf(room), true))
+      .Insert(kShownAt, Tween().Set(TakesTouchesOf(close), true).Set(ActiveOf(share), isHosted))
       .OnComplete([&modal] { modal.FinishedShowingAnimation(); });
 }
 

@@ -21,11 +21,13 @@ void PlayerHandDragHandler::OnPointerDown(const PointerEvent&) {
 void PlayerHandDragHandler::OnBeginDrag(const PointerEvent& event) {
   if (_draggingBoneView != nullptr) return;
   _dragDirection = DragDirection::None;
+  _sidewaysTravel = 0;
   _pressedBoneView = BoneAt(event.PressPosition);
   ChooseDirection(event);
 }
 
 void PlayerHandDragHandler::OnDrag(const PointerEvent& event) {
+  _sidewaysTravel += std::abs(Object().OffsetFromWorld(event.Delta).x);
   if (_dragDirection == DragDirection::None) ChooseDirection(event);
   if (HasTurnedUpward(event)) TurnIntoLift(event);
   if (_dragDirection == DragDirection::Horizontally) _playersHand.OnDrag(event);
@@ -56,8 +58,10 @@ bool PlayerHandDragHandler::HasTurnedUpward(const PointerEvent& event) const {
   if (_dragDirection != DragDirection::Horizontally || !_pressedBoneView || !_pressedBoneView->TouchEnabled()) {
     return false;
   }
-  const Vec2 move = Object().OffsetFromWorld(event.Position - event.PressPosition);
-  return move.y > std::abs(move.x);
+  // Against all the way that the finger has gone sideways, and as far up as a first move must go to tell its
+  // direction: a scroll to and fro that comes back a little higher lifts nothing.
+  const float rise = Object().OffsetFromWorld(event.Position - event.PressPosition).y;
+  return rise >= kStartDragDistance && rise > _sidewaysTravel;
 }
 
 void PlayerHandDragHandler::TurnIntoLift(const PointerEvent& event) {

@@ -8,8 +8,8 @@ class Draggable;
 class PlayersHand;
 
 /// Takes every touch over the player's hand, and decides whether it scrolls the strip or lifts a bone out of it.
-/// A scroll that the finger then carries more upward than sideways becomes a lift after all: the first few units of a
-/// quick diagonal drag often lean the other way.
+/// A scroll that the finger then carries clearly upward, further than it has gone sideways, becomes a lift after all:
+/// the first few units of a quick diagonal drag often lean the other way.
 class PlayerHandDragHandler : public TouchArea {
  public:
   enum class DragDirection { Vertically, Horizontally, None };
@@ -36,6 +36,8 @@ class PlayerHandDragHandler : public TouchArea {
   /// Under the finger when the drag began, before any scroll moved the strip.
   Draggable* _pressedBoneView = nullptr;
   DragDirection _dragDirection = DragDirection::None;
+  /// How far the finger has moved sideways since the drag began, there and back alike.
+  float _sidewaysTravel = 0;
 };
 
 }  // namespace pelmar

@@ -90,7 +90,8 @@ BoneView::PlacementInfo PlayersHand::PlacementForBoneViewAtIndex(int index) cons
 void PlayersHand::Layout() {
   for (int index = 0; index < Count(); ++index) {
     BoneView& view = *_playerBoneViews[index];
-    const bool liesInStrip = view.IsChildOf(_bonesParent) && !view.Draggable().IsDragging();
+    const bool liesInStrip = view.IsChildOf(_bonesParent) && !view.Draggable().IsDragging() &&
+                             view.SortingLayer() != SortingLayer::kDraggedBone;
     if (liesInStrip) view.UpdateWithPlacement(PlacementForBoneViewAtIndex(index));
   }
 }

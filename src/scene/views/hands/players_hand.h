@@ -35,7 +35,8 @@ class PlayersHand : public Component {
   void Reset();
 
   BoneView::PlacementInfo PlacementForBoneViewAtIndex(int index) const;
-  /// Places the bones that lie in the strip, and leaves alone those that a finger or an animation has taken from it.
+  /// Places the bones that lie in the strip, and leaves alone those that a finger or an animation has taken from it:
+  /// one that is dragged, and one that waits or flies in the layer of dragged bones, as those of a deal do.
   void Layout();
   /// Keeps room free at the left, or gives it back.
   void ResizeForCTARevealButton(bool makeSmaller);

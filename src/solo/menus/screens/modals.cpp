@@ -56,7 +56,7 @@ ExitGameModal& BuildExitModal(SceneObject& parent) {
   PrimaryButton(card, "confirm-exit", "Leave")
       .OnClick(modal, &ExitGameModal::OnExitGameClicked)
       .OnClick(modal, &ExitGameModal::Dismiss);
-  QuietButton(card, "cancel-exit", "Stay").OnClick(modal, &ExitGameModal::CloseModal);
+  QuietButton(card, "cancel-exit", "Stay").OnClick(modal, &ExitGameModal::CloseModal).SetEscapeRole(EscapeRole::Closes);
   LinkButton(card, "get-multiplayer", "Play against friends").OnClick(modal, &ExitGameModal::OnMultiplayerClicked);
   OutsideOf(card).OnClick(modal, &ExitGameModal::CloseModal);
   return InjectFromScene(modal);
