@@ -105,7 +105,7 @@ class Filmstrip {
   Picture Shoot() {
     const auto path = _folder / "shot.png";
     _client.Screenshot(path.string());
-    return *PictureCodec::Decode(*ReadFile(path));
+    return *PictureCodec::Decode(*ReadFile(path, PictureCodec::kLargestFile));
   }
 
   void Save(const std::string& name, const std::vector<Picture>& shots, int columns) {

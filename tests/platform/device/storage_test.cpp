@@ -91,10 +91,22 @@ TEST_F(Storage, EveryUnreadableFileIsSetAsideAndTheGameStartsAfresh) {
     PreferencesFile file(folder);
     file.Protected().SetInt("turns", 2);
     EXPECT_EQ(file.Protected().GetInt("turns"), 2);
-    EXPECT_EQ(*ReadFile(folder / ("preferences.db.unreadable-" + number)), rubbish);
-    EXPECT_EQ(*ReadFile(folder / ("preferences.key.unreadable-" + number)), rubbish);
+    EXPECT_EQ(*ReadFile(folder / ("preferences.db.unreadable-" + number), rubbish.size()), rubbish);
+    EXPECT_EQ(*ReadFile(folder / ("preferences.key.unreadable-" + number), rubbish.size()), rubbish);
     EXPECT_THAT(time.TakeErrors(), ElementsAre(HasSubstr("afresh"), HasSubstr("afresh")));
   }
+}
+
+TEST_F(Storage, AKeyFileFarLargerThanAKeyIsSetAsideWithoutBeingRead) {
+  PreferencesFile(folder).Plain().SetString("game", "kept");
+  const auto huge = std::uintmax_t{100} << 30;  // Sparse: no disk is needed, nor the memory.
+  fs::resize_file(folder / PreferencesFile::kKeyFileName, huge);
+  PreferencesFile file(folder);
+  EXPECT_EQ(file.Plain().GetString("game"), "kept");
+  file.Protected().SetInt("turns", 2);
+  EXPECT_EQ(file.Protected().GetInt("turns"), 2);
+  EXPECT_EQ(fs::file_size(folder / "preferences.key.unreadable-1"), huge);
+  EXPECT_THAT(time.TakeErrors(), ElementsAre(HasSubstr("preferences.key cannot be read")));
 }
 
 TEST_F(Storage, AFileCutShortIsSetAsideToo) {
@@ -186,7 +198,10 @@ TEST_F(Storage, TheBundleCacheGivesOnlyTheVersionAskedForAndOnlyUndamaged) {
   EXPECT_EQ(*cache.Find("../../wave", first), "one\ntwo");
   EXPECT_FALSE(cache.Find("../../wave", second));
 
-  std::ofstream(fs::directory_iterator(folder / "bundles")->path(), std::ios::app) << "three";
+  const fs::path file = fs::directory_iterator(folder / "bundles")->path();
+  std::ofstream(file, std::ios::app) << "three";
+  EXPECT_FALSE(cache.Find("../../wave", first));
+  fs::resize_file(file, std::uintmax_t{100} << 30);
   EXPECT_FALSE(cache.Find("../../wave", first));
 }
 

@@ -18,8 +18,9 @@ class IoError : public Error {
   using Error::Error;
 };
 
-/// Nothing when there is no such file, or it cannot be read.
-Option<std::string> ReadFile(const std::filesystem::path& path);
+/// Nothing when there is no such file, it cannot be read, or it holds more than `mostBytes`: no more than that is ever
+/// held in memory, whatever the file claims or becomes while it is read.
+Option<std::string> ReadFile(const std::filesystem::path& path, size_t mostBytes);
 
 /// The file is for its owner's eyes only, and a kill leaves it whole, old or new. Throws IoError.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
