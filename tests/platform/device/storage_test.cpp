@@ -10,7 +10,9 @@
 #include "platform/device/devices.h"
 #include "platform/device/net/bundle_cache.h"
 #include "platform/device/storage/files.h"
+#include "platform/device/storage/folder_lock.h"
 #include "platform/device/storage/preferences_file.h"
+#include "support/small_disk.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_time.h"
 
@@ -136,6 +138,37 @@ TEST_F(Storage, AWriteThatTheDiskRefusesFailsAndLeavesTheOldValue) {
   setrlimit(RLIMIT_FSIZE, &roomy);
   EXPECT_TRUE(hasFailed);
   EXPECT_EQ(file.Plain().GetString("game"), "old");
+}
+
+TEST(DiskTrouble, AFullOrReadOnlyDiskIsToldApartAndAFailedFirstStartLeavesNoDatabase) {
+  for (const auto trouble : {DiskTrouble::Full, DiskTrouble::ReadOnly}) {
+    SmallDisk disk;
+    if (!disk.IsThere()) GTEST_SKIP() << SmallDisk::kAbsent;
+    const DataFolder folder(disk.Path() / "pelmar");
+    trouble == DiskTrouble::Full ? disk.Fill() : disk.MakeReadOnly();
+    try {
+      PreferencesFile file(folder);
+      ADD_FAILURE() << "The preferences opened";
+    } catch (const IoError& error) {
+      EXPECT_EQ(error.Trouble(), trouble) << error.what();
+    }
+    EXPECT_FALSE(fs::exists(folder / PreferencesFile::kFileName));
+  }
+}
+
+TEST_F(Storage, OneProgramAtATimeHoldsAFolderUntilItLetsGo) {
+  const auto second = [&] { FolderLock another(folder); };
+  {
+    const FolderLock first(folder);
+    try {
+      second();
+      ADD_FAILURE() << "Two held the folder";
+    } catch (const IoError& error) {
+      EXPECT_EQ(error.Trouble(), DiskTrouble::InUse);
+    }
+  }
+  EXPECT_NO_THROW(second());
+  EXPECT_THROW(DataFolder(""), IoError);
 }
 
 TEST_F(Storage, AKillLeavesAPreferenceAtItsOldOrItsNewValue) {

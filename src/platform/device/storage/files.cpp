@@ -38,7 +38,8 @@ void WriteThroughDraft(const fs::path& path, std::string_view bytes, decltype(Mo
   const bool isInPlace = file.IsOpen() && WriteAll(file, bytes) && move(draft.c_str(), path.c_str());
   const int reason = errno;
   if (file.IsOpen()) unlink(draft.c_str());
-  if (!isInPlace) throw IoError(fmt::format("Cannot write {}: {}", path.string(), std::strerror(reason)));
+  if (!isInPlace)
+    throw IoError(fmt::format("Cannot write {}: {}", path.string(), std::strerror(reason)), TroubleOf(reason));
 }
 
 fs::path FreeNameBeside(const fs::path& path) {
@@ -49,6 +50,20 @@ fs::path FreeNameBeside(const fs::path& path) {
 }
 
 }  // namespace
+
+DiskTrouble TroubleOf(int errorNumber) {
+  switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+      return DiskTrouble::Full;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return DiskTrouble::ReadOnly;
+    default:
+      return DiskTrouble::Other;
+  }
+}
 
 Option<std::string> ReadFile(const fs::path& path, size_t mostBytes) {
   // Not blocking, so that a pipe in the file's place is refused rather than waited on.

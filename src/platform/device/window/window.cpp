@@ -39,7 +39,13 @@ void ChooseRenderDriver() {
   if (isSoftware && IsSet("DISPLAY")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-[[noreturn]] void ThrowNoDisplay() { throw Error("There is no display to open a window on; check DISPLAY."); }
+[[noreturn]] void ThrowNoDisplay() { throw NoDisplayError("There is no display to open a window on; check DISPLAY."); }
+
+bool IsOnADisplay() {
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return false;
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  return !driver || !*driver || SDL_strstr(driver, "x11") || SDL_strstr(driver, "wayland");
+}
 
 /// Left to itself, SDL settles for a window that nobody can see.
 void ChooseVideoDriver() {
@@ -71,6 +77,10 @@ PixelSize FittedToDisplay() {
 
 void Window::RequireDisplay() {
   if (!IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) ThrowNoDisplay();
+}
+
+void Window::ShowError(const std::string& title, const std::string& message) {
+  if (IsOnADisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 Window::Window(const Options& options) : _video(PrepareVideo()), _icon(options.Icon) {
