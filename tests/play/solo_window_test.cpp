@@ -61,6 +61,24 @@ TEST(SoloWindow, PlaysABoneWithTheMouseAndClosesCleanly) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
+TEST(SoloWindow, FitsTheScreenItOpensOnKeepingItsShapeAndTheLeastSizeWhereThereIsRoom) {
+  // A screen too low for the least size, as a small laptop's is: the room left beside the window's frame is 552 high.
+  VirtualDisplay display({1024, 600});
+  const TemporaryFolder folder;
+  struct Case {
+    std::vector<std::string> Size;
+    Vec2 Expected;
+  };
+  for (const auto& [size, expected] :
+       {Case{{}, {400, 552}}, Case{{"--size", "3000x3000"}, {552, 552}}, Case{{"--size", "300x400"}, {400, 552}}}) {
+    ChildProcess game(display.Hosting(Joined({BuiltProgram("pelmar"), "--data-dir", folder.Path()}, size)));
+    display.FindWindow("Pelmar!");
+    EXPECT_EQ(display.WindowSize(), expected) << testing::PrintToString(size);
+    display.CloseWindow();
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
 /// What the window shows there once it has stopped changing.
 Picture Settled(const VirtualDisplay& display, const Rect& box) {
   Picture last = display.Capture(box);

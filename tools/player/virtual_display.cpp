@@ -15,9 +15,8 @@
 
 namespace pelmar {
 
-VirtualDisplay::VirtualDisplay()
-    : _server(
-          {"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", kSize.x, kSize.y), "-nolisten", "tcp"}),
+VirtualDisplay::VirtualDisplay(Vec2 size)
+    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y), "-nolisten", "tcp"}),
       _name(":" + *_server.ReadLine()),
       _connection(XOpenDisplay(_name.c_str())) {
   if (!_connection) throw Error("Cannot reach the display " + _name);

@@ -18,7 +18,7 @@ class VirtualDisplay {
  public:
   static constexpr Vec2 kSize{1280, 1280};
 
-  VirtualDisplay();
+  explicit VirtualDisplay(Vec2 size = kSize);
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
   ~VirtualDisplay();

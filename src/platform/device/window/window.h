@@ -22,14 +22,16 @@ class NoDisplayError : public Error {
 /// The program's one window: resizable, and as sharp as the display allows.
 class Window {
  public:
-  /// Below this, in points, the smallest text of the table would be too small to read.
+  /// Below this, in points, the smallest text of the table would be too small to read. A display that has no room for
+  /// it gets a window as large as it has room for, with the table scaled to that.
   static constexpr PixelSize kLeastSize{400, 700};
 
   struct Options {
     std::string Title;
     Sprite Icon;
     /// Without one the window is upright and nearly as tall as the display has room for. In points, and never below the
-    /// least size at which the game can be read.
+    /// least size at which the game can be read, nor larger than the display has room for: a larger one is shrunk to
+    /// fit, keeping its shape.
     Option<PixelSize> Size;
   };
 
