@@ -13,13 +13,13 @@ std::string AboutTheFolder(std::string_view program, const std::string& folder, 
   switch (error.Trouble()) {
     case DiskTrouble::Full:
       return fmt::format(
-          "{} keeps its games and settings in\n{}\nand the disk there is full.\n\nFree some space on it, "
-          "or {}.",
+          "{} keeps its games and settings in\n{}\nand the disk there is full.\n\n"
+          "Free some space on it, or {}.",
           program, folder, kElsewhere);
     case DiskTrouble::ReadOnly:
       return fmt::format(
-          "{} keeps its games and settings in\n{}\nbut may not write there.\n\nLet it write there, or "
-          "{}.",
+          "{} keeps its games and settings in\n{}\nbut may not write there.\n\n"
+          "Let it write there, or {}.",
           program, folder, kElsewhere);
     case DiskTrouble::InUse:
       return fmt::format("{} is already open on\n{}\n\nGo on playing in the window that is open, or {}.", program,
@@ -40,8 +40,8 @@ StartFailure StartFailure::Of(std::string_view program, const Option<std::filesy
   if (!refusal || !folder) return failure;
   if (folder->empty()) {
     failure.Message =
-        "The folder named with --data-dir has an empty name.\n\nName a folder, or leave --data-dir out "
-        "for the usual one.";
+        "The folder named with --data-dir has an empty name.\n\n"
+        "Name a folder, or leave --data-dir out for the usual one.";
   } else {
     std::error_code unchanged;
     failure.Message = AboutTheFolder(program, std::filesystem::absolute(*folder, unchanged).string(), *refusal);

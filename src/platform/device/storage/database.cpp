@@ -85,7 +85,7 @@ void SetAsideWithJournal(const fs::path& file, std::string_view reason) {
   for (const char* suffix : {"-wal", "-shm"}) fs::rename(file.string() + suffix, aside + suffix, absent);
 }
 
-/// A first start that failed leaves no empty file to be taken for a spoiled one at the next.
+/// So that a first start that failed leaves the folder as it found it, and no empty file to look like a database.
 void RemoveIfEmpty(const fs::path& file) {
   std::error_code absent;
   for (const char* suffix : {"", "-wal", "-shm"}) {
