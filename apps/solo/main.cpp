@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
                                         .Title = "Pelmar!",
                                         .Icon = pelmar::Sprite::Named("app/pelmar"),
                                         .Backdrop = pelmar::Theme::kFeltEdge,
+                                        .OwnsItsFolder = true,
                                         .StartEdition = pelmar::StartSoloEdition};
   return program.Run(argc, argv);
 }

@@ -17,9 +17,13 @@
 namespace pelmar {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Lt;
+using testing::SizeIs;
 using testing::StartsWith;
 
 constexpr const char* kPing = R"({"topic":"CLIENT.GAME_UI","key":"PING"})";
@@ -114,7 +118,7 @@ TEST_F(HostLinkTest, AnErrorReplyAlwaysGivesAnException) {
   EXPECT_FALSE(TopicMessage("CLIENT.ACK", "OK").GetException());
 }
 
-TEST_F(HostLinkTest, BadTextIsLoggedAndDroppedAndTheNextMessageArrives) {
+TEST_F(HostLinkTest, BadTextIsLoggedOnceInShortAndDroppedAndTheNextMessageArrives) {
   const std::string bad[] = {"",
                              "{",
                              "[1]",
@@ -127,11 +131,14 @@ TEST_F(HostLinkTest, BadTextIsLoggedAndDroppedAndTheNextMessageArrives) {
                              std::string(JsonLimits::kBytes, ' ') + kPing};
   for (const auto& text : bad) {
     HostSays(text);
-    EXPECT_THAT(stage.TakeErrors(),
-                ElementsAre(HasSubstr("Error Deserializing topic message: " + text),
-                            "REMOTE: FlutterTMBridge ReceiveTopicMessage Error TM is null: " + text));
+    const auto errors = stage.TakeErrors();
+    ASSERT_THAT(errors, ElementsAre(HasSubstr("Error Deserializing topic message: " + text.substr(0, 200))));
+    if (text.size() > 1000) {
+      EXPECT_THAT(errors[0], AllOf(SizeIs(Lt(1000)), EndsWith(fmt::format("({} bytes)", text.size()))));
+    }
   }
   HostSays("null");
+  EXPECT_THAT(stage.TakeErrors(), ElementsAre(HasSubstr("Error Deserializing topic message: null")));
   HostSays(kPing);
 
   EXPECT_EQ(heard.size(), 1);

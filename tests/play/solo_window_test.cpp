@@ -1,3 +1,4 @@
+#include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -7,12 +8,14 @@
 #include "player/driver_process.h"
 #include "player/virtual_display.h"
 #include "solo/solo_saved_game_manager.h"
+#include "support/small_disk.h"
 
 namespace pelmar {
 namespace {
 
 constexpr const char* kSavedGame = SoloSavedGameManager::kKey;
 constexpr int kBonesDealt = 7;
+constexpr const char* kRefusal = "Pelmar! cannot start";
 
 /// A real window tells nobody when it is ready, so each step is repeated until it has had its effect.
 bool Repeat(const std::function<void()>& step, const std::function<bool()>& isDone) {
@@ -56,6 +59,24 @@ TEST(SoloWindow, PlaysABoneWithTheMouseAndClosesCleanly) {
 
   display.CloseWindow();
   EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(SoloWindow, FitsTheScreenItOpensOnKeepingItsShapeAndTheLeastSizeWhereThereIsRoom) {
+  // A screen too low for the least size, as a small laptop's is: the room left beside the window's frame is 552 high.
+  VirtualDisplay display({1024, 600});
+  const TemporaryFolder folder;
+  struct Case {
+    std::vector<std::string> Size;
+    Vec2 Expected;
+  };
+  for (const auto& [size, expected] :
+       {Case{{}, {400, 552}}, Case{{"--size", "3000x3000"}, {552, 552}}, Case{{"--size", "300x400"}, {400, 552}}}) {
+    ChildProcess game(display.Hosting(Joined({BuiltProgram("pelmar"), "--data-dir", folder.Path()}, size)));
+    display.FindWindow("Pelmar!");
+    EXPECT_EQ(display.WindowSize(), expected) << testing::PrintToString(size);
+    display.CloseWindow();
+    EXPECT_EQ(game.Finish(), 0);
+  }
 }
 
 /// What the window shows there once it has stopped changing.
@@ -127,6 +148,63 @@ TEST(SoloWindow, SaysInOneLineThatThereIsNoDisplay) {
   EXPECT_THAT(game.ReadLine().GetOrElse(""), testing::HasSubstr("no display"));
   EXPECT_TRUE(game.ReadLine().IsNothing());
   EXPECT_EQ(game.Finish(), 1);
+}
+
+/// The game on that folder, with what it writes on the console kept beside what it answers.
+std::vector<std::string> GameOn(const VirtualDisplay& display, const std::string& folder) {
+  return display.Hosting({"sh", "-c", "\"$0\" \"$@\" 2>&1", BuiltProgram("pelmar"), "--data-dir", folder});
+}
+
+std::string AllOf(ChildProcess& game) {
+  std::string all;
+  while (const auto line = game.ReadLine()) all += *line + '\n';
+  return all;
+}
+
+/// The names and sizes of what is in the folder.
+std::map<std::string, std::uintmax_t> Listing(const std::filesystem::path& folder) {
+  std::map<std::string, std::uintmax_t> listing;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    listing[entry.path().filename().string()] = entry.is_regular_file() ? entry.file_size() : 0;
+  return listing;
+}
+
+TEST(SoloWindow, TellsInAWindowOfItsOwnWhyItCannotStartAndLeavesNoDatabaseBehind) {
+  VirtualDisplay display;
+  SmallDisk disk;
+  std::vector<std::pair<std::string, std::string>> starts{{"", "The data folder's name is empty"}};
+  if (disk.IsThere()) starts.emplace_back((disk.Path() / "pelmar").string(), "database or disk is full");
+  disk.IsThere() ? disk.Fill() : void();
+  for (const auto& [folder, console] : starts) {
+    ChildProcess game(GameOn(display, folder));
+    display.AnswerMessage(kRefusal);
+    EXPECT_THAT(AllOf(game), testing::HasSubstr(console)) << folder;
+    EXPECT_EQ(game.Finish(), 1) << folder;
+  }
+  if (!disk.IsThere()) GTEST_SKIP() << SmallDisk::kAbsent << "; an empty folder name was told";
+  EXPECT_FALSE(std::filesystem::exists(disk.Path() / "pelmar/preferences.db"));
+}
+
+TEST(SoloWindow, OwnsItsDataFolderSoThatASecondWindowThereIsRefusedUntilTheFirstHasGone) {
+  const TemporaryFolder folder;
+  VirtualDisplay display;
+  const auto window = display.Hosting({BuiltProgram("pelmar"), "--data-dir", folder.Path()});
+  ChildProcess first(window);
+  display.FindWindow("Pelmar!");
+  std::this_thread::sleep_for(1s);  // Until it has written all that a start writes.
+  const auto before = Listing(folder.Path());
+
+  ChildProcess second(GameOn(display, folder.Path()));
+  display.AnswerMessage(kRefusal);
+  EXPECT_THAT(AllOf(second), testing::HasSubstr("already in use"));
+  EXPECT_EQ(second.Finish(), 1);
+  EXPECT_EQ(Listing(folder.Path()), before);
+
+  EXPECT_EQ(first.Signal(SIGKILL), 128 + SIGKILL);  // A crash lets go of the folder too.
+  ChildProcess third(window);
+  display.FindWindow("Pelmar!");
+  display.CloseWindow();
+  EXPECT_EQ(third.Finish(), 0);
 }
 
 }  // namespace

@@ -54,9 +54,14 @@ TEST_F(RemoteConfiguration, EveryFailureIsOneErrorLineAndLeavesTheDefaults) {
   EXPECT_EQ(ValuesAfterStart<Unavailable>(), kDefaults);
   Publish(R"({"rate_prompt_enabled":true)");
   EXPECT_EQ(ValuesAfterStart(), kDefaults);
+  // Far too large to be a configuration, and never read into memory: the file is sparse.
+  Publish(R"({"rate_prompt_enabled":true})");
+  std::filesystem::resize_file(folder / LocalRemoteConfig::kFileName, std::uintmax_t{100} << 30);
+  EXPECT_EQ(ValuesAfterStart(), kDefaults);
   RemoteConfig().FetchRemoteConfig([] { FAIL(); }).Result();
-  EXPECT_THAT(time.TakeErrors(),
-              ElementsAre(HasSubstr("Unavailable"), HasSubstr("incomplete: Status"), HasSubstr("must be initialised")));
+  EXPECT_THAT(time.TakeErrors(), ElementsAre(HasSubstr("Unavailable"), HasSubstr("incomplete: Status"),
+                                             HasSubstr("remote-config.json cannot be read, or holds more than"),
+                                             HasSubstr("must be initialised")));
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ class Filmstrip {
   Picture Shoot() {
     const auto path = _folder / "shot.png";
     _client.Screenshot(path.string());
-    return *PictureCodec::Decode(*ReadFile(path));
+    return *PictureCodec::Decode(*ReadFile(path, PictureCodec::kLargestFile));
   }
 
   void Save(const std::string& name, const std::vector<Picture>& shots, int columns) {
@@ -174,20 +174,22 @@ void SaveWindow(const VirtualDisplay& display, const std::filesystem::path& path
   ReplaceFile(path, PictureCodec::EncodePng(display.Capture(Rect::FromMinMax({0, 0}, display.WindowSize()))));
 }
 
-void PictureTheWindow(const std::filesystem::path& folder, PixelSize size, const std::string& program) {
-  const Vec2 rules = PlaceOf(folder / "twin", size, "rules");
+void PictureTheWindow(const std::filesystem::path& folder, PixelSize asked, const std::string& program) {
   VirtualDisplay display;
   const auto data = folder / "window-data";
   ChildProcess game(display.Hosting({program, "--data-dir", data.string(), "--size",
-                                     std::to_string(size.Width) + "x" + std::to_string(size.Height)}));
+                                     std::to_string(asked.Width) + "x" + std::to_string(asked.Height)}));
   display.FindWindow("Pelmar!");
+  // The window may have another size than was asked: never below the least, nor above what the display has room for.
+  const Vec2 size = display.WindowSize();
+  const Vec2 rules = PlaceOf(folder / "twin", {static_cast<int>(size.x), static_cast<int>(size.y)}, "rules");
   SaveWindow(display, folder / "window-menu.png");
   display.Hover(rules);
   SaveWindow(display, folder / "window-hover-rules.png");
   display.Drag({rules});
-  display.Hover(size.AsVec2() / 2.f);
+  display.Hover(size / 2.f);
   SaveWindow(display, folder / "window-rules.png");
-  display.Scroll(size.AsVec2() / 2.f, 4);
+  display.Scroll(size / 2.f, 4);
   SaveWindow(display, folder / "window-rules-wheeled.png");
   display.CloseWindow();
   game.Finish();

@@ -1,18 +1,22 @@
 #include "player/virtual_display.h"
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <fmt/format.h>
 
+#include "platform/runtime/system_clock.h"
+
 namespace pelmar {
 
-VirtualDisplay::VirtualDisplay()
-    : _server(
-          {"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", kSize.x, kSize.y), "-nolisten", "tcp"}),
+VirtualDisplay::VirtualDisplay(Vec2 size)
+    : _server({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y), "-nolisten", "tcp"}),
       _name(":" + *_server.ReadLine()),
       _connection(XOpenDisplay(_name.c_str())) {
   if (!_connection) throw Error("Cannot reach the display " + _name);
@@ -50,6 +54,40 @@ std::vector<std::string> VirtualDisplay::Hosting(const std::vector<std::string>&
 
 void VirtualDisplay::FindWindow(const std::string& title) {
   _window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
+}
+
+void VirtualDisplay::AnswerMessage(const std::string& title) const {
+  const std::string message = WaitForWindowNamed(title, 60s);
+  if (message.empty()) throw Error("No message \"" + title + "\" was shown");
+  Xdotool({"key", "--window", message, "Return"});
+}
+
+// SDL names its message windows in UTF-8 only, which xdotool's search does not read.
+std::string VirtualDisplay::WaitForWindowNamed(const std::string& title, TimeSpan longest) const {
+  const Atom name = XInternAtom(_connection, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(_connection, "UTF8_STRING", False);
+  const auto isNamed = [&](::Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* text = nullptr;
+    XGetWindowProperty(_connection, window, name, 0, 1024, False, utf8, &type, &format, &count, &left, &text);
+    const bool isSo = text && std::string(reinterpret_cast<const char*>(text), count) == title;
+    if (text) XFree(text);
+    XWindowAttributes attributes{};
+    return isSo && XGetWindowAttributes(_connection, window, &attributes) && attributes.map_state == IsViewable;
+  };
+  for (const TimeSpan end = SystemClock::Monotonic() + longest; SystemClock::Monotonic() < end;
+       std::this_thread::sleep_for(100ms)) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    XQueryTree(_connection, DefaultRootWindow(_connection), &root, &parent, &children, &count);
+    const auto found = std::find_if(children, children + count, isNamed);
+    const std::string window = found != children + count ? std::to_string(*found) : "";
+    if (children) XFree(children);
+    if (!window.empty()) return window;
+  }
+  return "";
 }
 
 void VirtualDisplay::Drag(const std::vector<Vec2>& path) const {

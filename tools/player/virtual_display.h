@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/time.h"
 #include "platform/ui/drawing/geometry.h"
 #include "platform/ui/drawing/picture.h"
 #include "player/child_process.h"
@@ -17,7 +18,7 @@ class VirtualDisplay {
  public:
   static constexpr Vec2 kSize{1280, 1280};
 
-  VirtualDisplay();
+  explicit VirtualDisplay(Vec2 size = kSize);
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
   ~VirtualDisplay();
@@ -32,6 +33,8 @@ class VirtualDisplay {
 
   /// Waits for a window of that title, which the other calls then work on.
   void FindWindow(const std::string& title);
+  /// Waits for a message window of that title, as a program shows before it ends, and closes it with the Return key.
+  void AnswerMessage(const std::string& title) const;
   /// Presses at the first point, moves through the others and lets go; one point makes a click.
   void Drag(const std::vector<Vec2>& path) const;
   /// Moves the mouse there with no button held.
@@ -47,6 +50,8 @@ class VirtualDisplay {
   void CloseWindow() const;
 
  private:
+  /// Of those that are shown; nothing once the time is up.
+  std::string WaitForWindowNamed(const std::string& title, TimeSpan longest) const;
   /// Gives the first line that xdotool prints. Throws an Error if it fails.
   std::string Xdotool(const std::vector<std::string>& arguments) const;
 

@@ -77,7 +77,8 @@ class Tour {
     const Picture live = _driver.Screen().Snapshot();
     std::ofstream(name.string() + "-live.png", std::ios::binary) << PictureCodec::EncodePng(live);
     _client.Screenshot(name.string() + "-shot.png");
-    const auto shot = PictureCodec::Decode(ReadFile(name.string() + "-shot.png").GetOrElse(""));
+    const auto shot =
+        PictureCodec::Decode(ReadFile(name.string() + "-shot.png", PictureCodec::kLargestFile).GetOrElse(""));
     const bool isSharp = _driver.Screen().IsSharp();
     if (isSharp && shot && *shot == live) return;
     std::cout << name.filename().string() << (isSharp ? " differs from the screenshot\n" : " is not sharp at rest\n");

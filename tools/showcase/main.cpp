@@ -64,7 +64,7 @@ class Showcase {
   void Shoot() {
     _client.WaitForRest();
     _client.Screenshot(_shot);
-    _pictures.push_back(*PictureCodec::Decode(*ReadFile(_shot)));
+    _pictures.push_back(*PictureCodec::Decode(*ReadFile(_shot, PictureCodec::kLargestFile)));
   }
 
   std::filesystem::path _shot;

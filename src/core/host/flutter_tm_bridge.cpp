@@ -21,7 +21,7 @@ Task<TopicMessage> FlutterTMBridge::RequestReply(const TopicMessage& tm) {
 void FlutterTMBridge::ReceiveTopicMessage(const std::string& message) {
   Remote::SetLastIncomingRawTM(message);
   const auto tm = TopicMessage::FromJson(message, Serializer());
-  if (!tm) return Remote::Log(*this, "ReceiveTopicMessage", "TM is null: " + message);
+  if (!tm) return;  // Its reader has logged why, once.
   _loop.Post([self = _self, tm = *tm] {
     if (self) self->Deliver(tm);
   });

@@ -14,17 +14,28 @@ namespace pelmar {
 namespace {
 
 constexpr const char* kErrorKey = "ERROR";
+/// Of a text that cannot be read, so much is logged: enough to know it by, and never the whole of a flood.
+constexpr size_t kLoggedBytes = 300;
 
 Json OrNull(const Option<std::string>& text) { return text ? Json(*text) : Json(); }
+
+/// Cut where a character begins.
+std::string Excerpt(std::string_view text) {
+  if (text.size() <= kLoggedBytes) return std::string(text);
+  size_t end = kLoggedBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return fmt::format("{}… ({} bytes)", text.substr(0, end), text.size());
+}
 
 template <class Read>
 Option<TopicMessage> Parse(std::string_view json, Read read) {
   try {
     const Json parsed = ParseJson(json);
-    if (!parsed.is_null()) return read(parsed);
+    if (parsed.is_null()) throw FormatError("The JSON text is null");
+    return read(parsed);
   } catch (const std::exception& error) {
     Remote::Log("TopicMessage", ExceptionExtensions::Log(error),
-                fmt::format("Error Deserializing topic message: {}", json));
+                fmt::format("Error Deserializing topic message: {}", Excerpt(json)));
   }
   return Nothing;
 }

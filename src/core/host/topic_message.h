@@ -31,7 +31,7 @@ class TopicMessage {
   /// Upper-cases the topic and the key; what is left out becomes empty.
   TopicMessage(std::string_view topic, std::string_view key, const TopicMessageFields& fields = {});
 
-  /// The plain form. Text that cannot be read is logged and gives nothing.
+  /// The plain form. Text that cannot be read, null among it, is logged in one line and gives nothing.
   static Option<TopicMessage> FromJson(std::string_view json);
   /// The host's form, with its session, and with topic and key as they were sent. Any thread may call it.
   static Option<TopicMessage> FromJson(std::string_view json, const TopicMessageSerializer& serializer);

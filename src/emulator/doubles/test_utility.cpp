@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/device/storage/files.h"
+#include "platform/runtime/json.h"
 
 namespace pelmar::TestUtility {
 namespace {
@@ -24,7 +25,7 @@ TopicMessage CannedMessage(const std::string& fileName) {
 std::string GetPathForTestJson(const std::string& fileName) { return "Assets/Tests/Tests-Shared/TestJson/" + fileName; }
 
 std::string ReadTestFile(const std::string& filePath) {
-  const auto text = ReadFile(std::filesystem::path(PELMAR_DOUBLES_FOLDER) / filePath);
+  const auto text = ReadFile(std::filesystem::path(PELMAR_DOUBLES_FOLDER) / filePath, JsonLimits::kBytes);
   if (!text) throw IoError("Cannot read " + filePath);
   return *text;
 }

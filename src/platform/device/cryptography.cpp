@@ -33,9 +33,11 @@ std::string HexDigest(std::string_view bytes) {
   return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
-std::string SecretBox::NewKey() { return RandomBytes(crypto_secretbox_KEYBYTES); }
+static_assert(SecretBox::kKeyBytes == crypto_secretbox_KEYBYTES);
 
-bool SecretBox::IsKey(std::string_view bytes) { return bytes.size() == crypto_secretbox_KEYBYTES; }
+std::string SecretBox::NewKey() { return RandomBytes(kKeyBytes); }
+
+bool SecretBox::IsKey(std::string_view bytes) { return bytes.size() == kKeyBytes; }
 
 SecretBox::SecretBox(std::string key) : _key(std::move(key)) {
   if (!IsKey(_key)) throw ArgumentError("The key has the wrong length");

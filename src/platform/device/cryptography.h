@@ -22,6 +22,8 @@ std::string HexDigest(std::string_view bytes);
 /// Keys and nonces come from the system, never from the game's generator, which may be seeded.
 class SecretBox {
  public:
+  static constexpr size_t kKeyBytes = 32;
+
   static std::string NewKey();
   static bool IsKey(std::string_view bytes);
 

@@ -17,7 +17,7 @@ TEST(CrashReportingDeathTest, LeavesTheUncaughtErrorInTheDataFolder) {
   LocalCrashReporting reporting(folder);
   reporting.SetReportUncaughtExceptionsAsFatal(true);
   EXPECT_DEATH(std::jthread([] { throw Error("a 29th bone"); }), "");
-  EXPECT_THAT(*ReadFile(folder / LocalCrashReporting::kFileName), testing::StartsWith("a 29th bone\n"));
+  EXPECT_THAT(*ReadFile(folder / LocalCrashReporting::kFileName, 1 << 20), testing::StartsWith("a 29th bone\n"));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(Links, HandsOnlyWebAndMailLinksToTheOpenerAsOneUntouchedArgument) {
   const auto opener = folder.Path() / "opener";
   ReplaceFile(opener, "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$0.log\"\n");
   permissions(opener, std::filesystem::perms::owner_all);
-  const auto opened = [&] { return ReadFile(folder.Path() / "opener.log").GetOrElse(""); };
+  const auto opened = [&] { return ReadFile(folder.Path() / "opener.log", 1 << 16).GetOrElse(""); };
 
   Links links(opener);
   for (const char* url : {"--help", "file:///etc/passwd", "https://pelmar.invalid/?a=$(id); b"}) links.Open(url);

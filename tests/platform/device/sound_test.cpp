@@ -74,7 +74,7 @@ TEST(SdlSpeaker, OpensTheDeviceOnlyForASoundAndGoesOnWithoutOneOrWithoutTheMixer
   speaker.SetVolume(0.5f);
   EXPECT_FALSE(exists(recording));
   speaker.Play("chime", kChime);
-  StepUntil([&] { return ReadFile(recording).GetOrElse("").find_first_not_of('\0') != std::string::npos; });
+  StepUntil([&] { return ReadFile(recording, 16 << 20).GetOrElse("").find_first_not_of('\0') != std::string::npos; });
 }
 
 TEST(Haptics, ScalesAClipAndFallsBackOnAPlainMotor) {

@@ -10,7 +10,9 @@
 #include "platform/device/devices.h"
 #include "platform/device/net/bundle_cache.h"
 #include "platform/device/storage/files.h"
+#include "platform/device/storage/folder_lock.h"
 #include "platform/device/storage/preferences_file.h"
+#include "support/small_disk.h"
 #include "support/temporary_folder.h"
 #include "support/virtual_time.h"
 
@@ -91,10 +93,22 @@ TEST_F(Storage, EveryUnreadableFileIsSetAsideAndTheGameStartsAfresh) {
     PreferencesFile file(folder);
     file.Protected().SetInt("turns", 2);
     EXPECT_EQ(file.Protected().GetInt("turns"), 2);
-    EXPECT_EQ(*ReadFile(folder / ("preferences.db.unreadable-" + number)), rubbish);
-    EXPECT_EQ(*ReadFile(folder / ("preferences.key.unreadable-" + number)), rubbish);
+    EXPECT_EQ(*ReadFile(folder / ("preferences.db.unreadable-" + number), rubbish.size()), rubbish);
+    EXPECT_EQ(*ReadFile(folder / ("preferences.key.unreadable-" + number), rubbish.size()), rubbish);
     EXPECT_THAT(time.TakeErrors(), ElementsAre(HasSubstr("afresh"), HasSubstr("afresh")));
   }
+}
+
+TEST_F(Storage, AKeyFileFarLargerThanAKeyIsSetAsideWithoutBeingRead) {
+  PreferencesFile(folder).Plain().SetString("game", "kept");
+  const auto huge = std::uintmax_t{100} << 30;  // Sparse: no disk is needed, nor the memory.
+  fs::resize_file(folder / PreferencesFile::kKeyFileName, huge);
+  PreferencesFile file(folder);
+  EXPECT_EQ(file.Plain().GetString("game"), "kept");
+  file.Protected().SetInt("turns", 2);
+  EXPECT_EQ(file.Protected().GetInt("turns"), 2);
+  EXPECT_EQ(fs::file_size(folder / "preferences.key.unreadable-1"), huge);
+  EXPECT_THAT(time.TakeErrors(), ElementsAre(HasSubstr("preferences.key cannot be read")));
 }
 
 TEST_F(Storage, AFileCutShortIsSetAsideToo) {
@@ -124,6 +138,37 @@ TEST_F(Storage, AWriteThatTheDiskRefusesFailsAndLeavesTheOldValue) {
   setrlimit(RLIMIT_FSIZE, &roomy);
   EXPECT_TRUE(hasFailed);
   EXPECT_EQ(file.Plain().GetString("game"), "old");
+}
+
+TEST(DiskTrouble, AFullOrReadOnlyDiskIsToldApartAndAFailedFirstStartLeavesNoDatabase) {
+  for (const auto trouble : {DiskTrouble::Full, DiskTrouble::ReadOnly}) {
+    SmallDisk disk;
+    if (!disk.IsThere()) GTEST_SKIP() << SmallDisk::kAbsent;
+    const DataFolder folder(disk.Path() / "pelmar");
+    trouble == DiskTrouble::Full ? disk.Fill() : disk.MakeReadOnly();
+    try {
+      PreferencesFile file(folder);
+      ADD_FAILURE() << "The preferences opened";
+    } catch (const IoError& error) {
+      EXPECT_EQ(error.Trouble(), trouble) << error.what();
+    }
+    EXPECT_FALSE(fs::exists(folder / PreferencesFile::kFileName));
+  }
+}
+
+TEST_F(Storage, OneProgramAtATimeHoldsAFolderUntilItLetsGo) {
+  const auto second = [&] { FolderLock another(folder); };
+  {
+    const FolderLock first(folder);
+    try {
+      second();
+      ADD_FAILURE() << "Two held the folder";
+    } catch (const IoError& error) {
+      EXPECT_EQ(error.Trouble(), DiskTrouble::InUse);
+    }
+  }
+  EXPECT_NO_THROW(second());
+  EXPECT_THROW(DataFolder(""), IoError);
 }
 
 TEST_F(Storage, AKillLeavesAPreferenceAtItsOldOrItsNewValue) {
@@ -186,7 +231,10 @@ TEST_F(Storage, TheBundleCacheGivesOnlyTheVersionAskedForAndOnlyUndamaged) {
   EXPECT_EQ(*cache.Find("../../wave", first), "one\ntwo");
   EXPECT_FALSE(cache.Find("../../wave", second));
 
-  std::ofstream(fs::directory_iterator(folder / "bundles")->path(), std::ios::app) << "three";
+  const fs::path file = fs::directory_iterator(folder / "bundles")->path();
+  std::ofstream(file, std::ios::app) << "three";
+  EXPECT_FALSE(cache.Find("../../wave", first));
+  fs::resize_file(file, std::uintmax_t{100} << 30);
   EXPECT_FALSE(cache.Find("../../wave", first));
 }
 

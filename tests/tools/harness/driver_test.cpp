@@ -60,7 +60,8 @@ TEST_F(DriverTest, CarriesHostTextsOfAnySizePreferencesAndScreenshots) {
   EXPECT_EQ(_client.Get("colour"), Something(std::string()));
 
   _client.Screenshot(_folder.Path() / "door.png");
-  EXPECT_EQ(PictureCodec::Decode(*ReadFile(_folder.Path() / "door.png"))->At(270, 585), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(PictureCodec::Decode(*ReadFile(_folder.Path() / "door.png", PictureCodec::kLargestFile))->At(270, 585),
+            (Pixel{255, 0, 0, 255}));
 }
 
 TEST_F(DriverTest, RefusesWhatItCannotReadAndCarriesOn) {

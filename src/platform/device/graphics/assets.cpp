@@ -7,6 +7,9 @@
 namespace pelmar::Assets {
 namespace {
 
+/// Far more than any of the game's drawings takes.
+constexpr size_t kLargestAsset = size_t{1} << 20;
+
 std::filesystem::path FindFolder() {
   std::error_code ignored;
   const auto installed =
@@ -18,7 +21,7 @@ std::filesystem::path FindFolder() {
 
 Option<std::string> Read(std::string_view name) {
   static const std::filesystem::path kFolder = FindFolder();
-  return ReadFile(kFolder / name);
+  return ReadFile(kFolder / name, kLargestAsset);
 }
 
 }  // namespace pelmar::Assets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace pelmar::PictureCodec {
 
 /// A small file can claim a vast picture, so the size is checked before any pixel is decoded.
 inline constexpr int kLongestSide = 4096;
+/// No file of a picture that `Decode` takes need be larger: at worst PNG keeps every pixel as it is, and a little more.
+inline constexpr size_t kLargestFile = size_t{kLongestSide} * kLongestSide * 5;
 
 /// Reads a PNG or a JPEG. Nothing for any other bytes, or for a picture with a side above `longestSide`.
 Option<Picture> Decode(std::string_view bytes, int longestSide = kLongestSide);

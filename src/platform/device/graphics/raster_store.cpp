@@ -48,8 +48,13 @@ std::string Header(std::string_view pixels) {
 
 /// Only a file that is whole and unspoilt: one that a kill cut short, or that was spoilt otherwise, is not believed.
 Option<Picture> Read(const fs::path& path, PixelSize size) {
+  constexpr size_t kHeaderBytes = kMagic.size() + sizeof(std::uint64_t);
+  // Nor is the picture that its name claims made for a file that cannot hold it.
+  std::error_code failed;
+  const size_t pixelBytes = sizeof(Pixel) * size.Width * size.Height;
+  if (fs::file_size(path, failed) != kHeaderBytes + pixelBytes || failed) return Nothing;
   Picture picture(size.Width, size.Height);
-  std::string header(kMagic.size() + sizeof(std::uint64_t), '\0');
+  std::string header(kHeaderBytes, '\0');
   std::ifstream file(path, std::ios::binary);
   file.read(header.data(), std::ssize(header));
   file.read(reinterpret_cast<char*>(picture.Data()), std::ssize(BytesOf(picture)));

@@ -56,6 +56,7 @@ int sqlite3_finalize(sqlite3_stmt* statement) { return PELMAR_THROUGH(sqlite3_fi
 int sqlite3_get_autocommit(sqlite3* connection) { return PELMAR_THROUGH(sqlite3_get_autocommit)(connection); }
 const char* sqlite3_errmsg(sqlite3* connection) { return PELMAR_THROUGH(sqlite3_errmsg)(connection); }
 const char* sqlite3_errstr(int result) { return PELMAR_THROUGH(sqlite3_errstr)(result); }
+int sqlite3_system_errno(sqlite3* connection) { return PELMAR_THROUGH(sqlite3_system_errno)(connection); }
 int sqlite3_sleep(int milliseconds) { return PELMAR_THROUGH(sqlite3_sleep)(milliseconds); }
 
 }  // extern "C"

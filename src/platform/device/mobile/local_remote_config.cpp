@@ -1,5 +1,6 @@
 #include "platform/device/mobile/local_remote_config.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/device/storage/data_folder.h"
@@ -12,7 +13,11 @@ namespace {
 
 ConfigValues ReadValues(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file)) return {};
-  const Json json = ParseJson(ReadFile(file).GetOrElse(""));
+  const auto text = ReadFile(file, LocalRemoteConfig::kLargestFile);
+  if (!text)
+    throw IoError(fmt::format("{} cannot be read, or holds more than {} bytes", LocalRemoteConfig::kFileName,
+                              LocalRemoteConfig::kLargestFile));
+  const Json json = ParseJson(*text);
   if (!json.is_object()) throw FormatError("The remote configuration is not a JSON object");
   ConfigValues values;
   for (const auto& [key, value] : json.items()) {

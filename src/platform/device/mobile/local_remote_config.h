@@ -13,6 +13,8 @@ class DataFolder;
 class LocalRemoteConfig final : public IRemoteConfigService {
  public:
   static constexpr std::string_view kFileName = "remote-config.json";
+  /// Far more than a few settings take: a larger file is not read, as one that cannot be read is not.
+  static constexpr size_t kLargestFile = size_t{64} << 10;
 
   explicit LocalRemoteConfig(const DataFolder& folder);
 

@@ -1,6 +1,7 @@
 #include "platform/device/net/bundle_cache.h"
 
 #include "platform/device/cryptography.h"
+#include "platform/device/net/http.h"
 #include "platform/device/storage/data_folder.h"
 #include "platform/device/storage/files.h"
 
@@ -8,6 +9,9 @@ namespace pelmar {
 namespace {
 
 constexpr size_t kHashDigits = 32;
+constexpr size_t kDigestDigits = 64;
+/// A bundle is a download, and the heading line stands before it.
+constexpr size_t kLargestFile = kHashDigits + 1 + kDigestDigits + 1 + HttpRequest::kLargestResponse;
 
 std::string_view Unquoted(std::string_view tag) {
   constexpr std::string_view kWeakMark = "W/";
@@ -29,7 +33,7 @@ Option<Hash128> Hash128::Parse(std::string_view text) {
 BundleCache::BundleCache(const DataFolder& folder) : _folder(folder / "bundles") {}
 
 Option<std::string> BundleCache::Find(std::string_view name, const Hash128& hash) const {
-  const std::string file = ReadFile(FileFor(name)).GetOrElse("");
+  const std::string file = ReadFile(FileFor(name), kLargestFile).GetOrElse("");
   const size_t lineEnd = file.find('\n');
   if (lineEnd == std::string::npos) return Nothing;
   std::string bytes = file.substr(lineEnd + 1);

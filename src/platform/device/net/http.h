@@ -20,12 +20,14 @@ class HttpError : public Error {
 enum class HttpMethod { Get, Head, Post };
 
 struct HttpRequest {
+  static constexpr size_t kLargestResponse = size_t{8} << 20;
+
   HttpMethod Method = HttpMethod::Get;
   std::string Url;
   std::string ContentType;
   std::string Body;
   TimeSpan Timeout = std::chrono::seconds(30);  ///< Real time, for the whole exchange.
-  size_t LargestResponse = size_t{8} << 20;
+  size_t LargestResponse = kLargestResponse;
 };
 
 struct HttpResponse {

@@ -15,7 +15,9 @@ void CommandLine::AddTo(CLI::App& app) {
     if (!WindowSize) throw CLI::ValidationError("--size", "expected a size such as 540x1170");
   };
   app.add_option_function<std::string>("--data-dir", setFolder, "Where games and settings are kept")->type_name("DIR");
-  app.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->type_name("WxH");
+  app.add_option_function<std::string>(
+         "--size", setSize, "The window's size in points, which are pixels unless the display is a high-density one")
+      ->type_name("WxH");
 }
 
 int CommandLine::RunMain(const CLI::App& app, const std::function<void()>& main) {

@@ -10,15 +10,27 @@
 #include "platform/device/sdl_subsystem.h"
 #include "platform/device/shell/command_line.h"
 #include "platform/device/shell/shell.h"
+#include "platform/device/shell/start_failure.h"
 #include "platform/device/shell/window_loop.h"
+#include "platform/device/storage/folder_lock.h"
 #include "platform/device/window/window.h"
 #include "platform/runtime/system_clock.h"
 
 namespace pelmar {
 namespace {
 
-void RunInWindow(const WindowedProgram& program, const CommandLine& given) {
+/// How far a start has come, for the message that tells why it went no further.
+struct Start {
+  Option<std::filesystem::path> Folder;
+  bool IsOver = false;
+};
+
+void RunInWindow(const WindowedProgram& program, const CommandLine& given, Start& start) {
   Window::RequireDisplay();
+  start.Folder = given.DataFolder.GetOrElse([&] { return DataFolder::DefaultPath(program.Name); });
+  const DataFolder folder(*start.Folder);
+  // Before anything in the folder is read or written.
+  const auto ownership = program.OwnsItsFolder ? std::make_unique<FolderLock>(folder) : nullptr;
   // SDL loads and binds a system library of its own as its events start. Loading is one at a time, so were that left
   // to the window, it would wait behind each of the libraries that the threads below load.
   const SdlSubsystem events(SDL_INIT_EVENTS);
@@ -32,22 +44,23 @@ void RunInWindow(const WindowedProgram& program, const CommandLine& given) {
     SDL_TLSCleanup();  // SDL frees its last error only on threads of its own.
     return typeface;
   });
-  const auto folder = given.DataFolder.GetOrElse([&] { return DataFolder::DefaultPath(program.Name); });
-  auto devices = std::async(std::launch::async,
-                            [folder] { return std::make_unique<Devices>(DataFolder(folder), Devices::Kind::Real); });
+  auto devices =
+      std::async(std::launch::async, [folder] { return std::make_unique<Devices>(folder, Devices::Kind::Real); });
   const auto drawings = RasterStore::DefaultFolder(program.Name);
   const auto store = drawings ? std::make_unique<RasterStore>(*drawings) : nullptr;
   Window window({program.Title, program.Icon, given.WindowSize});
   // Painted before the edition is built, which takes longer than the window.
   SdlPtr<SDL_Renderer> target = window.MakeRenderer(program.Backdrop);
-  Shell shell({.DataFolder = folder,
+  Shell shell({.DataFolder = folder.Path(),
                .DeviceKind = Devices::Kind::Real,
                .WindowSize = window.Size(),
                .UtcNow = SystemClock::UtcNow(),
                .LocalOffset = SystemClock::LocalOffset()},
               devices.get(), lettering.get());
   program.StartEdition(shell);
-  WindowLoop(window, std::move(target), shell).Run();
+  WindowLoop loop(window, std::move(target), shell);
+  start.IsOver = true;
+  loop.Run();
 }
 
 }  // namespace
@@ -59,7 +72,17 @@ int WindowedProgram::Run(int argc, const char* const* argv) const {
   for (const Flag& flag : Flags) app.add_flag(flag.Name, flag.IsSet, flag.Help);
   return CommandLine::RunMain(app, [&] {
     app.parse(argc, argv);
-    RunInWindow(*this, given);
+    Start start;
+    try {
+      RunInWindow(*this, given, start);
+    } catch (const NoDisplayError&) {
+      throw;
+    } catch (const std::exception& error) {
+      if (start.IsOver) throw;
+      const auto failure = StartFailure::Of(Title, start.Folder, error);
+      Window::ShowError(failure.Title, failure.Message);
+      throw;
+    }
   });
 }
 

@@ -25,10 +25,13 @@ fs::path DataFolder::DefaultPath(std::string_view name) {
 }
 
 DataFolder::DataFolder(const fs::path& path) {
+  if (path.empty()) throw IoError("The data folder's name is empty; name one with --data-dir");
   std::error_code error;
   _path = fs::absolute(path, error);
   if (!error) fs::create_directories(_path, error);
-  if (error) throw IoError(fmt::format("Cannot use {} as the data folder: {}", path.string(), error.message()));
+  if (error)
+    throw IoError(fmt::format("Cannot use {} as the data folder: {}", path.string(), error.message()),
+                  TroubleOf(error.value()));
 }
 
 }  // namespace pelmar

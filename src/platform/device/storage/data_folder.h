@@ -11,7 +11,7 @@ class DataFolder {
   /// `name` under $XDG_DATA_HOME, or under ~/.local/share. Throws IoError when the user has neither.
   static std::filesystem::path DefaultPath(std::string_view name);
 
-  /// Makes the folder when it is missing. Throws IoError.
+  /// Makes the folder when it is missing. Throws IoError, also for an empty name.
   explicit DataFolder(const std::filesystem::path& path);
 
   const std::filesystem::path& Path() const { return _path; }

@@ -22,11 +22,30 @@ class UnreadableDatabase : public IoError {
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+DiskTrouble TroubleOf(sqlite3* connection, int result) {
+  switch (result & 0xFF) {
+    case SQLITE_FULL:
+      return DiskTrouble::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return DiskTrouble::ReadOnly;
+    default:
+      return pelmar::TroubleOf(sqlite3_system_errno(connection));
+  }
+}
+
+/// Refused a file that it may not write, SQLite tries to read it instead, and then tells only why that failed.
+DiskTrouble TroubleOpening(const std::string& location, sqlite3* connection, int result) {
+  const fs::path folder = fs::path(location).parent_path();
+  if (result == SQLITE_CANTOPEN && access(folder.c_str(), W_OK) != 0) return pelmar::TroubleOf(errno);
+  return TroubleOf(connection, result);
+}
+
 void Check(sqlite3* connection, int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
   const std::string reason = sqlite3_errmsg(connection);
   if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) throw UnreadableDatabase(reason);
-  throw IoError(reason);
+  throw IoError(reason, TroubleOf(connection, result));
 }
 
 Statement Prepare(sqlite3* connection, std::string_view sql, Database::Arguments arguments) {
@@ -66,6 +85,15 @@ void SetAsideWithJournal(const fs::path& file, std::string_view reason) {
   for (const char* suffix : {"-wal", "-shm"}) fs::rename(file.string() + suffix, aside + suffix, absent);
 }
 
+/// So that a first start that failed leaves the folder as it found it, and no empty file to look like a database.
+void RemoveIfEmpty(const fs::path& file) {
+  std::error_code absent;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const fs::path part = file.string() + suffix;
+    if (fs::is_regular_file(part, absent) && fs::file_size(part, absent) == 0) fs::remove(part, absent);
+  }
+}
+
 bool IsBarred(const fs::path& file) {
   return fs::exists(file) && (!fs::is_regular_file(file) || access(file.c_str(), R_OK) != 0);
 }
@@ -75,6 +103,17 @@ bool IsBarred(const fs::path& file) {
 void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
 Database Database::Open(const fs::path& file, const std::string& schema) {
+  std::error_code absent;
+  const bool isFirst = !fs::exists(fs::symlink_status(file, absent));
+  try {
+    return OpenOrStartAfresh(file, schema);
+  } catch (const IoError&) {
+    if (isFirst) RemoveIfEmpty(file);
+    throw;
+  }
+}
+
+Database Database::OpenOrStartAfresh(const fs::path& file, const std::string& schema) {
   try {
     if (IsBarred(file)) throw UnreadableDatabase("it cannot be opened");
     return {file.string(), schema};
@@ -90,7 +129,9 @@ Database::Database(const std::string& location, const std::string& schema) {
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(location.c_str(), &connection);
   _connection.reset(connection);
-  if (result != SQLITE_OK) throw IoError(fmt::format("Cannot open {}: {}", location, sqlite3_errstr(result)));
+  if (result != SQLITE_OK)
+    throw IoError(fmt::format("Cannot open {}: {}", location, sqlite3_errstr(result)),
+                  TroubleOpening(location, connection, result));
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
   CheckIntegrity();
   SwitchToWriteAheadLog(connection);

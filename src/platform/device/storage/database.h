@@ -20,7 +20,8 @@ class Database {
   using Arguments = std::initializer_list<std::string_view>;
   using Row = std::vector<std::string>;
 
-  /// `schema` runs at every opening, so it says "IF NOT EXISTS". An unreadable file is set aside for a fresh one.
+  /// `schema` runs at every opening, so it says "IF NOT EXISTS". An unreadable file is set aside for a fresh one. A
+  /// file that this call made is taken away again when it fails, as long as nothing could be written in it.
   static Database Open(const std::filesystem::path& file, const std::string& schema);
   static Database InMemory(const std::string& schema);
 
@@ -38,6 +39,7 @@ class Database {
     void operator()(sqlite3* connection) const;
   };
 
+  static Database OpenOrStartAfresh(const std::filesystem::path& file, const std::string& schema);
   Database(const std::string& location, const std::string& schema);
   void ApplySchema(const std::string& schema);
   void CheckIntegrity();

@@ -1,9 +1,12 @@
 #include "platform/device/storage/files.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "platform/device/file_descriptor.h"
 #include "platform/runtime/console.h"
@@ -35,7 +38,8 @@ void WriteThroughDraft(const fs::path& path, std::string_view bytes, decltype(Mo
   const bool isInPlace = file.IsOpen() && WriteAll(file, bytes) && move(draft.c_str(), path.c_str());
   const int reason = errno;
   if (file.IsOpen()) unlink(draft.c_str());
-  if (!isInPlace) throw IoError(fmt::format("Cannot write {}: {}", path.string(), std::strerror(reason)));
+  if (!isInPlace)
+    throw IoError(fmt::format("Cannot write {}: {}", path.string(), std::strerror(reason)), TroubleOf(reason));
 }
 
 fs::path FreeNameBeside(const fs::path& path) {
@@ -47,13 +51,37 @@ fs::path FreeNameBeside(const fs::path& path) {
 
 }  // namespace
 
-Option<std::string> ReadFile(const fs::path& path) {
-  std::error_code error;
-  const auto size = fs::file_size(path, error);
-  if (error) return Nothing;
-  std::string bytes(size, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return Nothing;
-  return bytes;
+DiskTrouble TroubleOf(int errorNumber) {
+  switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+      return DiskTrouble::Full;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return DiskTrouble::ReadOnly;
+    default:
+      return DiskTrouble::Other;
+  }
+}
+
+Option<std::string> ReadFile(const fs::path& path, size_t mostBytes) {
+  // Not blocking, so that a pipe in the file's place is refused rather than waited on.
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return Nothing;
+  if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) return Nothing;
+  // One byte more than the file holds tells whether it has grown since.
+  std::string bytes(static_cast<size_t>(status.st_size) + 1, '\0');
+  size_t held = 0;
+  while (held <= mostBytes) {
+    if (held == bytes.size()) bytes.resize(std::min(bytes.size() * 2, mostBytes + 1));
+    const ssize_t count = read(file.Number(), bytes.data() + held, bytes.size() - held);
+    if (count == 0) return std::move(bytes.erase(held));
+    if (count > 0) held += count;
+    if (count < 0 && errno != EINTR) return Nothing;
+  }
+  return Nothing;
 }
 
 void ReplaceFile(const fs::path& path, std::string_view bytes) { WriteThroughDraft(path, bytes, MoveOver); }

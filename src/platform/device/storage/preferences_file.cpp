@@ -13,7 +13,7 @@ constexpr const char* kSchema =
 
 std::string ReadOrCreate(const std::filesystem::path& keyFile) {
   if (!std::filesystem::exists(keyFile)) CreateFileOnce(keyFile, SecretBox::NewKey());
-  return ReadFile(keyFile).GetOrElse("");
+  return ReadFile(keyFile, SecretBox::kKeyBytes).GetOrElse("");
 }
 
 std::string LoadOrMakeKey(const std::filesystem::path& keyFile) {

@@ -39,7 +39,13 @@ void ChooseRenderDriver() {
   if (isSoftware && IsSet("DISPLAY")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-[[noreturn]] void ThrowNoDisplay() { throw Error("There is no display to open a window on; check DISPLAY."); }
+[[noreturn]] void ThrowNoDisplay() { throw NoDisplayError("There is no display to open a window on; check DISPLAY."); }
+
+bool IsOnADisplay() {
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return false;
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  return !driver || !*driver || SDL_strstr(driver, "x11") || SDL_strstr(driver, "wayland");
+}
 
 /// Left to itself, SDL settles for a window that nobody can see.
 void ChooseVideoDriver() {
@@ -59,12 +65,36 @@ std::uint32_t PrepareVideo() {
   return SDL_INIT_VIDEO;
 }
 
-PixelSize FittedToDisplay() {
-  SDL_Rect usable{.h = kAssumedDisplayHeight};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const Vec2 size =
-      Canvas::kReferenceSize * (static_cast<float>(usable.h) * kShareOfDisplayHeight / Canvas::kReferenceSize.y);
+/// What the display has room for inside a window's frame, in points; nothing when it does not say.
+Option<PixelSize> Room() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return Nothing;
+  return PixelSize{usable.w, static_cast<int>(static_cast<float>(usable.h) * kShareOfDisplayHeight)};
+}
+
+PixelSize FittedTo(const Option<PixelSize>& room) {
+  const int height = room ? room->Height : static_cast<int>(kAssumedDisplayHeight * kShareOfDisplayHeight);
+  const Vec2 size = Canvas::kReferenceSize * (static_cast<float>(height) / Canvas::kReferenceSize.y);
   return {static_cast<int>(size.x) + 1, static_cast<int>(size.y)};
+}
+
+/// A display too small for the least size gets as much of it as it has room for, and the table scaled to that.
+PixelSize LeastSizeIn(const Option<PixelSize>& room) {
+  if (!room) return Window::kLeastSize;
+  return {std::min(Window::kLeastSize.Width, room->Width), std::min(Window::kLeastSize.Height, room->Height)};
+}
+
+/// Shrunk to the room keeping its shape, and then grown to the least size.
+PixelSize SizeFor(const Option<PixelSize>& wanted, const Option<PixelSize>& room) {
+  PixelSize size = wanted.GetOrElse([&] { return FittedTo(room); });
+  if (room && (size.Width > room->Width || size.Height > room->Height)) {
+    const float scale = std::min(static_cast<float>(room->Width) / static_cast<float>(size.Width),
+                                 static_cast<float>(room->Height) / static_cast<float>(size.Height));
+    size = {std::min(room->Width, static_cast<int>(static_cast<float>(size.Width) * scale)),
+            std::min(room->Height, static_cast<int>(static_cast<float>(size.Height) * scale))};
+  }
+  const PixelSize least = LeastSizeIn(room);
+  return {std::max(size.Width, least.Width), std::max(size.Height, least.Height)};
 }
 
 }  // namespace
@@ -73,15 +103,20 @@ void Window::RequireDisplay() {
   if (!IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) ThrowNoDisplay();
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) {
+  if (IsOnADisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 Window::Window(const Options& options) : _video(PrepareVideo()), _icon(options.Icon) {
   if (!_video.IsStarted()) ThrowNoDisplay();
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-  const PixelSize wanted = options.Size.GetOrElse(FittedToDisplay);
-  const PixelSize size{std::max(wanted.Width, kLeastSize.Width), std::max(wanted.Height, kLeastSize.Height)};
+  const auto room = Room();
+  const PixelSize size = SizeFor(options.Size, room);
   _window = Own(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
                                  size.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                 "open a window");
-  SDL_SetWindowMinimumSize(_window.get(), kLeastSize.Width, kLeastSize.Height);
+  const PixelSize least = LeastSizeIn(room);
+  SDL_SetWindowMinimumSize(_window.get(), least.Width, least.Height);
 }
 
 void Window::ShowIcon() {
