@@ -59,6 +59,7 @@ Option<MatchLoaderBloc::State> MatchLoaderBloc::MapEventToState(const Event& eve
       [&](const LoadComplete&, const Switching&)             { _endForLater = Nothing; return Become<Loaded>(); },
       [&](const Unload&, const Loaded&)                      { return UnloadMatch(); },
       [&](const Unload&, const Error&)                       { return UnloadMatch(); },
+      [&](const Unload&, const Switching&)                   { return UnloadMatch(); },
       [&](const Unload&, const auto&)                        { return Stay(); },
       [&](const LoadFailed& failure, const MatchUuidState& at) { return OnLoadFailed(at, failure); },
       [&](const LoadFailed&, const auto&)                    { return Stay(); },
@@ -122,6 +123,7 @@ template <class Form>
 Task<> MatchLoaderBloc::ReloadFromFormAsync(Form form) {
   auto frame = NextFrame();
   co_await frame;
+  if (!ValidateLoadMatch(form.Uuid)) co_return;
   auto cushion = ClearMatchAndLetTheSceneSettle();
   co_await cushion;
   LoadMatch(form);

@@ -29,7 +29,8 @@ struct MatchLoaderBlocTypes {
   struct Loading : MatchUuidState {
     using MatchUuidState::MatchUuidState;
   };
-  /// The loaded match is being replaced by, or loaded again as, this one.
+  /// The loaded match is being replaced by, or loaded again as, this one. An unload stops it: the table is also built
+  /// again from an end that the host sent unasked, and a host that unloads meanwhile wants nothing on screen.
   struct Switching : MatchUuidState {
     using MatchUuidState::MatchUuidState;
   };

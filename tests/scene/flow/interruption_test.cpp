@@ -67,5 +67,32 @@ TEST_F(Interrupting, ARoundsEndStandsStillInEveryPauseAndThenGoesOnToTheDeal) {
   EXPECT_EQ(dealt.BonesIn("hand").size(), 7);
 }
 
+// The host cancels the match while my move is on its way, so the table is built again from the host's copy; and the
+// host, done with the match, unloads it and loads another in the meantime.
+TEST_F(Interrupting, AnUnloadWhileTheTableIsBuiltAgainFromAnEndTakesEffect) {
+  constexpr int kCancelled = 10;
+  HostMatch match{.Position = "p:54;e:53;w:42;o:32,10;a:66,33;y:11"};
+  Load(match);
+  _isHostSlow = true;
+  Refuse("MOVE", 403);
+  _client.Drag(PathOf("32", CenterOf("42")));
+  Settle();
+  match.Status = kCancelled;
+  Push(match);
+  Wait(3);
+  Command("UNLOAD_GAME");
+  Wait(3);
+  StartLoading({.Position = match.Position, .Uuid = "b"});
+  _isHostSlow = false;
+
+  const Screen screen = Settle();
+  EXPECT_THAT(Sent("GAME_LOAD_FAILURE"), testing::IsEmpty());
+  std::vector<std::string> loaded;
+  for (const Json& copy : Sent("MATCH_LOADED")) loaded.push_back(copy["match_uuid"]);
+  EXPECT_THAT(loaded, testing::ElementsAre("a", "b"));
+  EXPECT_EQ(screen.Bone("32").Place, "hand") << "b is shown as the host has it";
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("MatchRepository TopicMessageException")));
+}
+
 }  // namespace
 }  // namespace pelmar
