@@ -59,6 +59,8 @@ class HostedTable : public testing::Test {
   /// Lets the table come to rest.
   Screen Load(const HostMatch& match);
   void Push(const HostMatch& match);
+  /// From now on the host answers a fetch of the match with this copy.
+  void Serve(const HostMatch& match) { _matches[match.Uuid] = match; }
   /// Long enough for a move to be published and pictured.
   Screen Settle();
   /// From now on the host answers requests with this key by an error with this code.
