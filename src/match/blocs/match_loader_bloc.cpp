@@ -8,7 +8,6 @@
 #include "core/timing.h"
 #include "match/blocs/match_bloc.h"
 #include "match/forms/match_conversion.h"
-#include "match/match_extensions.h"
 #include "match/match_updater.h"
 #include "match/repository/i_match_repository.h"
 
@@ -45,20 +44,21 @@ Option<MatchLoaderBloc::State> MatchLoaderBloc::MapEventToState(const Event& eve
       [&](const ShowAI& show, const Loaded&)                 { return SwitchAIMatch(show.TMMatch); },
       [&](const ShowMultiplayer& show, const NotLoaded&)     { return ShowMultiplayerMatch(show.MatchUuid); },
       [&](const ShowMultiplayer&, const Loading&)            { return Stay(); },
-      [&](const SwitchCasual&, const Switching&)             { return Stay(); },
-      [&](const SwitchCasual& to, const Loaded&)             { return SwitchCasualMatch(to.MatchUuid); },
-      [&](const SwitchAI&, const Switching&)                 { return Stay(); },
-      [&](const SwitchAI& to, const Loaded&)                 { return SwitchAIMatch(to.TMMatch); },
+      [&](const SwitchCasual& to, const Switching& at)       { return IsBuildingAgain(at) ? Switch(to) : Stay(); },
+      [&](const SwitchCasual& to, const Loaded&)             { return Switch(to); },
+      [&](const SwitchAI& to, const Switching& at)           { return IsBuildingAgain(at) ? Switch(to) : Stay(); },
+      [&](const SwitchAI& to, const Loaded&)                 { return Switch(to); },
       [&](const ReloadMatch&, const Loaded&)                 { return ReloadCurrentMatch(); },
       [&](const ReloadMatch&, const Error& failed)           { return ReloadMatchUuid(failed.MatchUuid); },
       [&](const HeardEnd& end, const Loaded&)                { return RetakeEndedMatch(end); },
       [&](const HeardEnd& end, const Error& failed)          { return RetakeEndedMatch(end, failed); },
       [&](const HeardEnd& end, const Switching& to)          { return KeepEndForLater(end, to); },
       [&](const HeardEnd&, const auto&)                      { return Stay(); },
-      [&](const LoadComplete&, const Loading&)               { return Become<Loaded>(); },
-      [&](const LoadComplete&, const Switching&)             { _endForLater = Nothing; return Become<Loaded>(); },
+      [&](const LoadComplete&, const Loading&)               { return OnLoadComplete(); },
+      [&](const LoadComplete&, const Switching&)             { return OnLoadComplete(); },
       [&](const Unload&, const Loaded&)                      { return UnloadMatch(); },
       [&](const Unload&, const Error&)                       { return UnloadMatch(); },
+      [&](const Unload&, const Switching&)                   { return UnloadMatch(); },
       [&](const Unload&, const auto&)                        { return Stay(); },
       [&](const LoadFailed& failure, const MatchUuidState& at) { return OnLoadFailed(at, failure); },
       [&](const LoadFailed&, const auto&)                    { return Stay(); },
@@ -110,8 +110,24 @@ Task<> MatchLoaderBloc::ShowMultiplayerMatchAsync(std::string matchUuid) {
   LoadMatch(Required(fetched, matchUuid));
 }
 
+bool MatchLoaderBloc::HoldsTheHostsMatch(const State& state) const {
+  const auto* switching = As<Switching>(state);
+  return Is<Loaded>(state) || (switching && IsBuildingAgain(*switching));
+}
+
+// A reload, or the end that the host sent, builds the match on screen again: for the host it is still there.
+bool MatchLoaderBloc::IsBuildingAgain(const Switching& switching) const {
+  return _onScreen && _onScreen->MatchUuid == switching.MatchUuid;
+}
+
+Option<MatchLoaderBloc::State> MatchLoaderBloc::OnLoadComplete() {
+  _endForLater = Nothing;
+  if (const auto match = _matchBloc.CurrentMatch()) _onScreen = OnScreen{(*match)->Uuid, (*match)->Type()};
+  return Become<Loaded>();
+}
+
 Option<MatchLoaderBloc::State> MatchLoaderBloc::SwitchAIMatch(const TopicMessageAIMatch& form) {
-  if (!MatchExtensions::IsType(_matchBloc.CurrentMatch(), MatchType::AI)) return Stay();
+  if (!_onScreen || _onScreen->Type != MatchType::AI) return Stay();
   _aiForm = form;
   return Begin(Switching(form.Uuid), "SwitchAIMatch", SwitchAIMatchAsync(form));
 }
@@ -122,13 +138,14 @@ template <class Form>
 Task<> MatchLoaderBloc::ReloadFromFormAsync(Form form) {
   auto frame = NextFrame();
   co_await frame;
+  if (!ValidateLoadMatch(form.Uuid)) co_return;
   auto cushion = ClearMatchAndLetTheSceneSettle();
   co_await cushion;
   LoadMatch(form);
 }
 
 Option<MatchLoaderBloc::State> MatchLoaderBloc::SwitchCasualMatch(const std::string& matchUuid) {
-  return MatchExtensions::IsType(_matchBloc.CurrentMatch(), MatchType::Casual) ? ReloadMatchUuid(matchUuid) : Stay();
+  return _onScreen && _onScreen->Type == MatchType::Casual ? ReloadMatchUuid(matchUuid) : Stay();
 }
 
 Option<MatchLoaderBloc::State> MatchLoaderBloc::ReloadCurrentMatch() {
@@ -185,6 +202,7 @@ Task<> MatchLoaderBloc::ClearMatchAndLetTheSceneSettle() {
 
 Option<MatchLoaderBloc::State> MatchLoaderBloc::UnloadMatch() {
   _endForLater = Nothing;
+  _onScreen = Nothing;
   _matchUpdater.ClearMatch();
   return Become<NotLoaded>();
 }

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/blocs/bloc.h"
+#include "core/records/match_enums.h"
 #include "match/blocs/with_match_uuid.h"
 #include "match/forms/topic_message_ai_match.h"
 #include "match/forms/topic_message_multiplayer_match.h"
@@ -29,7 +30,8 @@ struct MatchLoaderBlocTypes {
   struct Loading : MatchUuidState {
     using MatchUuidState::MatchUuidState;
   };
-  /// The loaded match is being replaced by, or loaded again as, this one.
+  /// The loaded match is being replaced by, or loaded again as, this one. An unload stops it: the table is also built
+  /// again from an end that the host sent unasked, and a host that unloads meanwhile wants nothing on screen.
   struct Switching : MatchUuidState {
     using MatchUuidState::MatchUuidState;
   };
@@ -91,6 +93,10 @@ class MatchLoaderBloc : public MatchLoaderBlocTypes,
   static std::string GetMatchUuid(const State& state);
   static std::string GetMatchUuid(const Event& event);
 
+  /// Whether the host, as far as it can tell, has its match on screen in this state: while it is loaded, and while it
+  /// is built again, by a reload or from an end that the host sent.
+  bool HoldsTheHostsMatch(const State& state) const;
+
  protected:
   Option<State> MapEventToState(const Event& event) override;
 
@@ -99,12 +105,16 @@ class MatchLoaderBloc : public MatchLoaderBlocTypes,
   Option<State> ShowMultiplayerMatch(const std::string& matchUuid);
   Option<State> SwitchAIMatch(const TopicMessageAIMatch& form);
   Option<State> SwitchCasualMatch(const std::string& matchUuid);
+  Option<State> Switch(const SwitchCasual& to) { return SwitchCasualMatch(to.MatchUuid); }
+  Option<State> Switch(const SwitchAI& to) { return SwitchAIMatch(to.TMMatch); }
   Option<State> ReloadCurrentMatch();
   Option<State> ReloadMatchUuid(const std::string& matchUuid);
   Option<State> RetakeEndedMatch(const HeardEnd& end);
   Option<State> RetakeEndedMatch(const HeardEnd& end, const Error& failed);
   Option<State> KeepEndForLater(const HeardEnd& end, const Switching& switching);
   Option<State> UnloadMatch();
+  Option<State> OnLoadComplete();
+  bool IsBuildingAgain(const Switching& switching) const;
   Option<State> OnLoadFailed(const MatchUuidState& state, const LoadFailed& loadFailed);
 
   // Each first waits a frame, so that the state which its transition gives is in place when it goes on.
@@ -135,6 +145,12 @@ class MatchLoaderBloc : public MatchLoaderBlocTypes,
   MatchUpdater& _matchUpdater;
   IMatchRepository& _matchRepository;
   AppStateLogger& _asl;
+  /// The match that was loaded last, and its kind, which a switch asks for even while the blocs have let it go.
+  struct OnScreen {
+    std::string MatchUuid;
+    MatchType Type;
+  };
+  Option<OnScreen> _onScreen;
   /// The form of the last match against the computer that the host gave to be shown.
   Option<TopicMessageAIMatch> _aiForm;
   /// An end that the host sent while the match was being reloaded: it is loaded if the reload fails.

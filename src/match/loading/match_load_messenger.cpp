@@ -51,20 +51,27 @@ void MatchLoadMessenger::HandleLoadMatchMessage(const TopicMessage& tm) {
 }
 
 // The reply is decided by the loader's next state, so when loading starts and not when it ends.
-template <class Required>
-void MatchLoadMessenger::PushFrom(const Command& command, const Loader::Event& loadEvent, const char* refusal) {
-  const auto isRequired = [](const Loader::State& state) { return Is<Required>(state); };
+template <class IsRequired, class IsUnmoved>
+void MatchLoadMessenger::PushFrom(const Command& command, const Loader::Event& loadEvent, IsRequired isRequired,
+                                  IsUnmoved isUnmoved, const char* refusal) {
   if (!isRequired(_matchLoaderBloc.CurrentState())) return SendFailedLoadReply(command, refusal);
-  _tasks.Start(HandleMatchLoaded(command, _matchLoaderBloc.OnStateChanges().SkipWhile(isRequired).First()));
+  _tasks.Start(HandleMatchLoaded(command, _matchLoaderBloc.OnStateChanges().SkipWhile(isUnmoved).First()));
   _matchLoaderBloc.PushEvent(loadEvent);
 }
 
 void MatchLoadMessenger::LoadNewMatch(const Command& command, const Loader::Event& loadEvent) {
-  PushFrom<Loader::NotLoaded>(command, loadEvent, "Match already loaded");
+  const auto isEmpty = [](const Loader::State& state) { return Is<Loader::NotLoaded>(state); };
+  PushFrom(command, loadEvent, isEmpty, isEmpty, "Match already loaded");
 }
 
+// While the match on screen is built again, by a reload or from an end that the host sent, the host still has it on
+// screen, and may switch from it. That build does not answer the switch, unless it is of the match asked for.
 void MatchLoadMessenger::SwitchMatch(const Command& command, const Loader::Event& loadEvent) {
-  PushFrom<Loader::Loaded>(command, loadEvent, "Match not loaded");
+  const auto holdsIt = [this](const Loader::State& state) { return _matchLoaderBloc.HoldsTheHostsMatch(state); };
+  const auto isUnmoved = [holdsIt, uuid = command.MatchUuid](const Loader::State& state) {
+    return holdsIt(state) && !(Is<Loader::Switching>(state) && Loader::GetMatchUuid(state) == uuid);
+  };
+  PushFrom(command, loadEvent, holdsIt, isUnmoved, "Match not loaded");
 }
 
 Task<> MatchLoadMessenger::HandleMatchLoaded(Command command, Task<Loader::State> nextState) {

@@ -36,8 +36,10 @@ class MatchLoadMessenger {
 
   void LoadNewMatch(const Command& command, const MatchLoaderBloc::Event& loadEvent);
   void SwitchMatch(const Command& command, const MatchLoaderBloc::Event& loadEvent);
-  template <class Required>
-  void PushFrom(const Command& command, const MatchLoaderBloc::Event& loadEvent, const char* refusal);
+  /// Refused unless the loader's state is required; then answered by the first state from which the push moved it on.
+  template <class IsRequired, class IsUnmoved>
+  void PushFrom(const Command& command, const MatchLoaderBloc::Event& loadEvent, IsRequired isRequired,
+                IsUnmoved isUnmoved, const char* refusal);
 
   Task<> HandleMatchLoaded(Command command, Task<MatchLoaderBloc::State> nextState);
   LoadResult GetMatchLoadResult(const MatchLoaderBloc::State& state, const std::string& matchUuid) const;

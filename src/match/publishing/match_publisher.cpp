@@ -3,6 +3,7 @@
 #include "core/records/local_user.h"
 #include "match/current_match.h"
 #include "match/forms/match_conversion.h"
+#include "match/match_extensions.h"
 #include "match/match_turn.h"
 #include "match/match_updater.h"
 
@@ -30,6 +31,12 @@ Option<MultiplayerMatchTurn> SyncMultiplayerTurn(const MultiplayerMatchTurn& pai
 
 Option<MultiplayerMatchTurn> SyncCompletedMultiplayerMatch(const MultiplayerMatchTurn& pair) {
   return SyncGameOverStatus(SyncGameData(WhereMatchBehind(WhereGameIsOver(pair))));
+}
+
+/// The host takes no more moves for a match that it has said is over.
+bool IsOverForTheHost(const Match& match) {
+  const auto* multiplayer = MatchExtensions::AsMultiplayer(match);
+  return multiplayer && MultiplayerMatchStatusExt::IsOver(multiplayer->Status);
 }
 
 /// Null for a turn that is not of this match.
@@ -72,7 +79,7 @@ void MatchPublisher::Follow(const Route<Pair, Form>& route, const Pair& matchTur
 
 void MatchPublisher::SyncAndPublish(const GameTurn& gameTurn, const AIRoute& ai, const MultiplayerRoute& multiplayer) {
   const auto match = _currentMatch.Match();
-  const auto matchTurn = match ? Combine(*match, gameTurn) : nullptr;
+  const auto matchTurn = match && !IsOverForTheHost(**match) ? Combine(*match, gameTurn) : nullptr;
   if (!matchTurn) return;
   ForAIVsMultiplayer(
       *matchTurn, [&](const auto& pair) { Follow(ai, pair); }, [&](const auto& pair) { Follow(multiplayer, pair); });

@@ -10,7 +10,8 @@ class LocalUser;
 class MatchUpdater;
 
 /// Brings the match on screen in line with a turn, sends it, and applies it locally without waiting for the reply.
-/// A turn that has nothing to tell, such as one that came from the host, is passed over without a word.
+/// A turn that has nothing to tell, such as one that came from the host, is passed over without a word, and so is any
+/// turn of a match that the host has said is over.
 class MatchPublisher {
  public:
   MatchPublisher(CurrentMatch& currentMatch, LocalUser& localUser, IMatchRepository& matchRepository,

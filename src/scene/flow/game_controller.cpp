@@ -163,7 +163,8 @@ void GameController::OnTurn(const GameTurnBloc::State& state) {
   UpdateGameData(*latest);
   ReplayGameTurnAfterStep(*turn, FirstStepToReplayAfter(*turn, shownStep, _hasShownFirstTurn));
   // A forced pass or the computer's move follows the stored steps, so it must be pictured after them.
-  _game.GameDataUpdated();
+  // A match that is over takes neither: a pass written to it would put the table ahead of the host's last copy.
+  if (!MatchExtensions::IsMatchOver(_currentMatch.Match())) _game.GameDataUpdated();
 }
 
 void GameController::UpdateGameData(const GameData& gameData) {

@@ -17,14 +17,17 @@ void GameReloader::SetDependencies(PublishStatusBloc& publishStatusBloc, MatchLo
   OnDependenciesSet();
 }
 
-void GameReloader::Show() {
-  if (!_isResultFinal) SetShowing(true);
+void GameReloader::Show() { ShowFor(MatchExtensions::GetMatchUuid(_matchBloc->CurrentMatch())); }
+
+void GameReloader::ShowFor(const std::string& matchUuid) {
+  if (!IsResultFinal(matchUuid)) SetShowing(true);
 }
 
 void GameReloader::Init() {
   InjectedBehaviour::Init();
   Keep(_publishStatusBloc->When<PublishStatusBloc::Error>().Subscribe([this](const auto&) { Show(); }));
-  Keep(_matchLoaderBloc->When<MatchLoaderBloc::Error>().Subscribe([this](const auto&) { Show(); }));
+  Keep(_matchLoaderBloc->When<MatchLoaderBloc::Error>().Subscribe(
+      [this](const auto& failed) { ShowFor(failed.MatchUuid); }));
   Keep(_matchLoaderBloc->When<MatchLoaderBloc::Loaded>().Subscribe([this](const auto&) { Hide(); }));
   // With the match gone there is nothing to reload, and the prompt would cover whatever takes its place.
   Keep(_matchLoaderBloc->When<MatchLoaderBloc::NotLoaded>().Subscribe([this](const auto&) { Hide(); }));
@@ -35,9 +38,9 @@ void GameReloader::OnMatchState(const MatchBloc::State& state) {
   const auto* held = As<MatchBloc::MatchState>(state);
   if (held == nullptr || Is<MatchBloc::ActiveMatch>(state)) {
     _playedOn = held ? held->Match->Updated : Nothing;
-    _isResultFinal = false;
+    _finalMatchUuid = Nothing;
   } else if (IsHostsWord(*held->Match)) {
-    _isResultFinal = true;
+    _finalMatchUuid = held->Match->Uuid;
     Hide();
   }
 }
@@ -51,7 +54,9 @@ bool GameReloader::IsHostsWord(const Match& ended) const {
 }
 
 void GameReloader::OnEnabled() {
-  if (_matchLoaderBloc && Is<MatchLoaderBloc::Error>(_matchLoaderBloc->CurrentState())) Show();
+  if (const auto* failed = _matchLoaderBloc ? As<MatchLoaderBloc::Error>(_matchLoaderBloc->CurrentState()) : nullptr) {
+    ShowFor(failed->MatchUuid);
+  }
 }
 
 void GameReloader::ReloadMatch() {

@@ -70,8 +70,12 @@ void WaitingForOpponentTracker::OnTimerState(const TurnTimerBloc::State& state) 
   if (_sequence.AdvanceTo(Step::TimerRunning)) _matchTasks.Start(CountDown());
 }
 
+// Every end stops the wait. Only one by resignation or by the clock is a time-out: a match that the opponent declined,
+// or that the host closed or cancelled, did not run out.
 void WaitingForOpponentTracker::OnQuitOrExpired() {
-  if (_sequence.IsBefore(Step::TurnLoaded) && IsBlitz()) Remote::Log(*this, "Blitz timed out with no opponent", "");
+  if (_sequence.IsBefore(Step::TurnLoaded) && IsBlitz() && IsQuitOrExpired()) {
+    Remote::Log(*this, "Blitz timed out with no opponent", "");
+  }
   StopWaitingAt(Step::TurnLoaded);
 }
 
@@ -104,6 +108,11 @@ void WaitingForOpponentTracker::ShowTimeLeft() {
     _gameUIRepository.BlitzTimeoutReport();
   }
   _view.SetTime(static_cast<int>(left.count()));
+}
+
+bool WaitingForOpponentTracker::IsQuitOrExpired() const {
+  const auto match = MatchExtensions::WhereMultiplayer(_matchBloc.CurrentMatch());
+  return match && MultiplayerMatchStatusExt::IsQuitOrExpired((*match)->Status);
 }
 
 bool WaitingForOpponentTracker::IsBlitz() const {

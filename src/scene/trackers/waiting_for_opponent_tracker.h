@@ -39,6 +39,7 @@ class WaitingForOpponentTracker {
   Task<> CountDown();
   void ShowTimeLeft();
   bool IsBlitz() const;
+  bool IsQuitOrExpired() const;
 
   InstanceTracker::Registration _tracked{*this};
   WaitingForOpponentView& _view;

@@ -72,6 +72,20 @@ TEST_F(Loading, ASwitchOfTheWrongKindIsAnsweredOnlyWhenTheLoaderMovesOn) {
   EXPECT_EQ(TakeFailure(), "Match could not be loaded");
 }
 
+// A reload is the player's own doing: for the host the match is still on screen, and it may switch from it, or to it.
+TEST_F(Loading, TheHostMaySwitchWhileTheMatchOnScreenIsReloaded) {
+  for (const auto& [to, isReloading] : {std::pair{"b", true}, {"a", true}, {"a", false}}) {
+    Load();
+    Serve(Copy{.Uuid = to});
+    if (isReloading) _loader.PushEvent(Loader::ReloadMatch{});
+    Command("SWITCH_CASUAL_GAME", to);
+    _time.Advance(1s);
+    EXPECT_THAT(TakeKeys(), IsSupersetOf({"MATCH_LOADED", "GAME_LOAD_SUCCESS"})) << to << isReloading;
+    EXPECT_EQ(Held()->Uuid, to) << to << isReloading;
+    Unload();
+  }
+}
+
 TEST_F(Loading, ASwitchClearsTheMatchForAMomentOfRealTime) {
   Command("LOAD_AI_GAME", "a", AIForm("a").ToData());
   _time.Advance(1s);

@@ -64,6 +64,28 @@ TEST_F(Publishing, TheLastTurnCompletesTheMatch) {
   EXPECT_EQ(StateOf(_matchBloc), "EndedMatch");
 }
 
+// The host has the last word on a match that it ended: a step that the table takes after that is not written to it.
+TEST_F(Publishing, NothingIsWrittenToAMatchThatTheHostHasEnded) {
+  const std::vector<std::pair<const char*, std::function<void()>>> steps{
+      {"a draw", [&] { Record(GoodGuyDrewFromBoneyard, Position(5, true)); }},
+      {"a play that ends the turn", [&] { MoveTo(6); }},
+      {"the last play",
+       [&] {
+         Record(NotificationType::GameOver, Position(5, true, true));
+         _turnBloc.PushEvent(GameTurnBloc::GameCompleted("a"));
+       }},
+  };
+  for (const auto& [what, step] : steps) {
+    Load();
+    Push(Copy{.Updated = 1, .Status = MultiplayerMatchStatus::Quit});
+    step();
+    _time.Advance(1s);
+    EXPECT_THAT(TakeKeys(), IsEmpty()) << what;
+    EXPECT_EQ(StateOf(_matchBloc), "EndedMatch") << what;
+    Unload();
+  }
+}
+
 TEST_F(Publishing, AGameAgainstTheComputerIsSavedWhoeverIsToMove) {
   _loader.PushEvent(MatchLoaderBloc::ShowAI{AIForm("a")});
   _time.Advance(1s);

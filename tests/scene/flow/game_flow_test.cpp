@@ -1,3 +1,5 @@
+#include "platform/runtime/frame_loop.h"
+#include "platform/runtime/time.h"
 #include "scene/flow/hosted_table.h"
 
 namespace pelmar {
@@ -115,6 +117,55 @@ TEST_F(GameFlow, AnEndThatTheHostSentBeforeItTookMyMoveIsShownOnTheHostsTable) {
   EXPECT_FALSE(screen.Offers("reload"));
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("MatchRepository TopicMessageException")));
 }
+
+/// How the host tells the table of an end that it has already sent.
+struct SameEndAgain {
+  const char* What;
+  HostMatch::Variant Rules;
+  bool IsFetched;
+
+  friend void PrintTo(const SameEndAgain& again, std::ostream* out) { *out << again.What; }
+};
+
+class TheHostEndsTheMatchOnMyTurn : public HostedTable, public testing::WithParamInterface<SameEndAgain> {};
+
+// The opponent resigns as he hands me a turn in which I can neither play nor draw. The match is over, so I do not pass,
+// and each later copy of the same end is old news.
+TEST_P(TheHostEndsTheMatchOnMyTurn, AndEveryLaterCopyOfTheEndChangesNothing) {
+  const auto [what, rules, isFetched] = GetParam();
+  Load({.Position = "p:54;e:53;o:66,55,11;a:10,33;y:", .IsMyTurn = false, .Step = 9, .Rules = rules});
+  for (const char* key : {"SET", "MOVE", "COMPLETE"}) Refuse(key, 403);
+  const HostMatch ended{.Position = "p:54;e:53;w:42;o:66,55,11;a:10;y:",
+                        .Status = kQuit,
+                        .Mine = {.Status = kQuitOn},
+                        .Theirs = {.Status = kResigned},
+                        .Rules = rules,
+                        .Updated = ToIsoText(UtcNow())};
+  Push(ended);
+  const Screen result = Settle();
+  ASSERT_EQ(result.Label("status"), "Your opponent resigned the game");
+
+  for (int again = 1; again <= 3; ++again) {
+    if (isFetched) {
+      Command("APP_RESUMED");
+    } else {
+      Push(ended);
+    }
+    ASSERT_TRUE(Settle() == result) << again;
+  }
+  for (const char* key : {"SET", "MOVE", "COMPLETE"}) EXPECT_THAT(Sent(key), IsEmpty()) << key;
+  EXPECT_THAT(Sent("MATCH_LOADED"), SizeIs(1));
+  EXPECT_THAT(Sent("ACKNOWLEDGE_END"), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Told, TheHostEndsTheMatchOnMyTurn,
+                         testing::Values(SameEndAgain{"pushed", HostMatch::Draw, false},
+                                         SameEndAgain{"fetched", HostMatch::Draw, true},
+                                         SameEndAgain{"fetched", HostMatch::Block, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.What) +
+                                  (info.param.Rules == HostMatch::Block ? "Block" : "Draw");
+                         });
 
 TEST_F(GameFlow, TheBlitzIntroIsNotRepeatedWhileTheDealIsAwaited) {
   const HostMatch undealt{.Type = HostMatch::Blitz, .IsMyTurn = false};

@@ -16,10 +16,10 @@ Json PlayerForm(const char* uuid, const HostMatch::Seat& seat) {
 }  // namespace
 
 Json HostMatch::ToJson() const {
-  constexpr int kDrawToMedium = 0x202;
+  constexpr int kToMedium = 0x200;
   Json form{{"match_uuid", Uuid},
-            {"updated", ToIsoText(UtcNow())},
-            {"mask", Type | kDrawToMedium},
+            {"updated", Updated.empty() ? ToIsoText(UtcNow()) : Updated},
+            {"mask", int{Type} | Rules | kToMedium},
             {"step", Position.empty() ? 0 : Step},
             {"player_uuid", "me"},
             {"status", Status},

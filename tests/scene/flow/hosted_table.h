@@ -13,9 +13,10 @@
 
 namespace pelmar {
 
-/// The host's copy of a match of Draw, described by what a test cares about.
+/// The host's copy of a match, described by what a test cares about.
 struct HostMatch {
   enum Kind { Casual = 0x10, Blitz = 0x20, Computer = 0x30 };
+  enum Variant { Draw = 0x2, Block = 0x4 };
 
   /// The coded state from the local player's side, without its step. Empty when nobody has dealt.
   std::string Position;
@@ -37,6 +38,9 @@ struct HostMatch {
   };
   /// The stored turn, open, its last step at `Step`, in place of the one closed step that `Position` makes.
   std::vector<StoredStep> Turn;
+  Variant Rules = Draw;
+  /// When the host last changed it, in ISO form; the moment of sending when empty.
+  std::string Updated;
 
   Json ToJson() const;
 };
@@ -55,10 +59,13 @@ class HostedTable : public testing::Test {
   /// Lets the table come to rest.
   Screen Load(const HostMatch& match);
   void Push(const HostMatch& match);
+  /// From now on the host answers a fetch of the match with this copy.
+  void Serve(const HostMatch& match) { _matches[match.Uuid] = match; }
   /// Long enough for a move to be published and pictured.
   Screen Settle();
   /// From now on the host answers requests with this key by an error with this code.
   void Refuse(const std::string& key, int code) { _refusals[key] = code; }
+  void Accept(const std::string& key) { _refusals.erase(key); }
 
   /// The data of the module's messages with this key so far.
   std::vector<Json> Sent(const std::string& key) const;

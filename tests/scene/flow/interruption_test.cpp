@@ -67,5 +67,54 @@ TEST_F(Interrupting, ARoundsEndStandsStillInEveryPauseAndThenGoesOnToTheDeal) {
   EXPECT_EQ(dealt.BonesIn("hand").size(), 7);
 }
 
+/// What the host does with the table soon after it ends the match, and which the table must take.
+struct HostsNextCommand {
+  const char* What;
+  bool IsSwitch;
+
+  friend void PrintTo(const HostsNextCommand& next, std::ostream* out) { *out << next.What; }
+};
+
+class AfterAnEndBehindTheTable : public Interrupting, public testing::WithParamInterface<HostsNextCommand> {};
+
+// The host cancels the match while my move is on its way, so the table is built again from the host's copy; and the
+// host, done with the match, moves on to another in the meantime.
+TEST_P(AfterAnEndBehindTheTable, TheHostsNextCommandTakesEffect) {
+  constexpr int kCancelled = 10;
+  HostMatch match{.Position = "p:54;e:53;w:42;o:32,10;a:66,33;y:11"};
+  Load(match);
+  _isHostSlow = true;
+  Refuse("MOVE", 403);
+  _client.Drag(PathOf("32", CenterOf("42")));
+  Settle();
+  match.Status = kCancelled;
+  Push(match);
+  Wait(3);
+  const HostMatch other{.Position = match.Position, .Uuid = "b"};
+  if (GetParam().IsSwitch) {
+    Serve(other);
+    Command("SWITCH_CASUAL_GAME", other.Uuid);
+  } else {
+    Command("UNLOAD_GAME");
+    Wait(3);
+    StartLoading(other);
+  }
+  _isHostSlow = false;
+
+  const Screen screen = Settle();
+  EXPECT_THAT(Sent("GAME_LOAD_FAILURE"), testing::IsEmpty());
+  EXPECT_THAT(Sent("GAME_LOAD_SUCCESS"), testing::SizeIs(2));
+  std::vector<std::string> loaded;
+  for (const Json& copy : Sent("MATCH_LOADED")) loaded.push_back(copy["match_uuid"]);
+  EXPECT_THAT(loaded, testing::ElementsAre("a", "b"));
+  EXPECT_EQ(screen.Bone("32").Place, "hand") << "b is shown as the host has it";
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("MatchRepository TopicMessageException")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, AfterAnEndBehindTheTable,
+                         testing::Values(HostsNextCommand{"UnloadsAndLoadsAnother", false},
+                                         HostsNextCommand{"SwitchesToAnother", true}),
+                         [](const auto& info) { return info.param.What; });
+
 }  // namespace
 }  // namespace pelmar

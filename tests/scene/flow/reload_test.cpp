@@ -6,8 +6,11 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kEnded = 2;
+constexpr int kQuit = 8;
+constexpr int kResigned = 1;
 constexpr int kWon = 2;
 constexpr int kLost = 3;
+constexpr int kQuitOn = 9;
 constexpr int kOverOnTime = 5;
 constexpr int kRanOut = 5;
 constexpr int kRanOutOnHim = 10;
@@ -101,6 +104,31 @@ TEST_F(ReloadPrompt, GoesWhenTheHostSendsTheEndOfAMatchWhoseLastMoveItRefused) {
   EXPECT_FALSE(screen.Offers("reload"));
   EXPECT_EQ(screen.Label("status"), "You won by 115");
   EXPECT_EQ(screen.Bone("53").Place, "hand") << "the table is the host's";
+}
+
+// A casual rematch is a switch to a new match, and its fetch may fail: the end of the old one is no reason to strand
+// the player on an empty table.
+TEST_F(ReloadPrompt, ComesWithASwitchWhoseFetchFailsWhateverBecameOfTheMatchBefore) {
+  for (const bool isEnded : {false, true}) {
+    HostMatch match{.Position = "p:54;e:53;w:42;o:32,10;a:66,33;y:11"};
+    Load(match);
+    if (isEnded) {
+      match.Status = kQuit;
+      match.Mine = {.Status = kQuitOn};
+      match.Theirs = {.Status = kResigned};
+      Push(match);
+      ASSERT_TRUE(Settle().Offers("rematch"));
+    }
+    Refuse("GET", kNoSuchMatch);
+    Command("SWITCH_CASUAL_GAME", "b");
+
+    const Screen screen = Settle();
+    EXPECT_TRUE(screen.Offers("reload")) << isEnded;
+    EXPECT_TRUE(screen.Offers("reload-exit")) << isEnded;
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("OnLoadFailed"))) << isEnded;
+    Command("UNLOAD_GAME");
+    Accept("GET");
+  }
 }
 
 }  // namespace

@@ -95,5 +95,39 @@ TEST_F(Trackers, TheWaitEndsWithTheFirstTurn) {
   EXPECT_THAT(Sent("BLITZ_TIMEOUT"), IsEmpty());
 }
 
+// Only a match that ran out of time before anybody dealt timed out with no opponent; one that the opponent declines,
+// or the host closes or cancels, did not. Either way the wait is over.
+TEST_F(Trackers, AnUndealtBlitzMatchThatEndsStopsTheWaitAndOnlyARunOutOneTimedOut) {
+  struct Case {
+    int Status;
+    HostMatch::Seat Mine, Theirs;
+    bool HasTimedOut;
+  };
+  constexpr int kDeclinedOn = 7, kDeclined = 6, kTimeExpiredOn = 10, kTimeExpired = 5;
+  for (const auto& [status, mine, theirs, hasTimedOut] :
+       {Case{3, {kDeclinedOn}, {kDeclined}, false}, Case{9, {}, {}, false}, Case{10, {}, {}, false},
+        Case{5, {kTimeExpiredOn}, {kTimeExpired}, true}}) {
+    HostMatch match{.Type = HostMatch::Blitz, .IsMyTurn = false, .Uuid = std::to_string(status)};
+    Load(match);
+    match.Status = status;
+    match.Mine = mine;
+    match.Theirs = theirs;
+    Push(match);
+    _client.Step(13 * kSecond);
+
+    const auto errors = TakeErrors();
+    const auto said = [&](const char* what) { return testing::Contains(HasSubstr(what)); };
+    EXPECT_THAT(errors, testing::Not(said("waiting for opponent"))) << status;
+    EXPECT_THAT(errors, testing::Not(said("Averted Blitz Timeout"))) << status;
+    if (hasTimedOut) {
+      EXPECT_THAT(errors, said("Blitz timed out with no opponent")) << status;
+    } else {
+      EXPECT_THAT(errors, testing::Not(said("Blitz timed out with no opponent"))) << status;
+    }
+    Command("UNLOAD_GAME");
+    Settle();
+  }
+}
+
 }  // namespace
 }  // namespace pelmar
