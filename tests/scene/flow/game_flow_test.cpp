@@ -185,6 +185,23 @@ TEST_F(GameFlow, ATableThatOpensOnThePlayersOwnTurnPlaysItOverWhereNoClockOfHisR
   }
 }
 
+// The host's clock runs while a write is on its way: a play that blocks the opponent asks for a fresh clock as his pass
+// appears, and not once the host has answered the write that carries it.
+TEST_F(GameFlow, AFreshBlitzClockIsAskedForAsThePassAppearsBeforeTheWriteIsAnswered) {
+  Load({.Position = "p:54;e:53;w:42;o:32,31;a:66;y:", .Type = HostMatch::Blitz});
+  _isHostSlow = true;
+  _client.Drag(PathOf("32", CenterOf("42")));
+  _client.Step(kSecond / 4);
+  ASSERT_THAT(Sent("SET"), Not(IsEmpty())) << "the pass is written";
+  EXPECT_THAT(Sent("RESET_TIMER"), SizeIs(1)) << "while the write is on its way";
+
+  _isHostSlow = false;
+  const Screen screen = Settle();
+  EXPECT_EQ(screen.Bone("32").Place, "board");
+  EXPECT_TRUE(screen.Bone("31").IsTouchable) << "he plays again";
+  EXPECT_THAT(Sent("RESET_TIMER"), SizeIs(1)) << "once for the pass";
+}
+
 TEST_F(GameFlow, AComputerThatWasToMoveIsPicturedAfterTheStoredTurn) {
   const Screen screen = Load({.Position = "p:54;o:53,10;a:66,43;y:11", .Type = HostMatch::Computer, .IsMyTurn = false});
   EXPECT_EQ(screen.Bone("43").Place, "board");
