@@ -266,8 +266,8 @@ TEST_F(BlitzClock, AfterAMoveTheClockIsStaleUntilTheHostTellsTheNewExpiry) {
 
 TEST_F(BlitzClock, AFreshClockIsAskedForAsTheDealOrThePassAppearsWhereverItComesFrom) {
   Load({.Type = MatchType::Blitz, .Step = 40});
-  // The player resigned somewhere else, and the news has not come: the host, which ended the match as the device
-  // asked, refuses both.
+  // The player resigned somewhere else, and the news has not come: the host refuses the deal, whose clock had been
+  // asked for as it appeared.
   Refuse("SET", TopicMessageExceptionType::NotPlayersTurn);
   Record(NotificationType::HandDealt, Position(41, true));
   EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), 1) << "the deal";
