@@ -83,7 +83,11 @@ void FaultyMatch::Tick() {
 
   const TimeSpan standstill = _auditor.Standstill();
   for (FaultyLine& line : _lines) line.SetCalm(standstill > kCalmAfter);
-  if (standstill < kStuckAfter + (_isClockLeftToRun ? Referee::kBlitzTurn : 0s)) return;
+  const TimeSpan patience = kStuckAfter + (_isClockLeftToRun ? Referee::kBlitzTurn : 0s);
+  // A table built afresh long after the match ended has its last turn to play over before it shows the result, and
+  // the same time for that as a table that saw the turn come; but one that is built again and again is stuck too.
+  const bool isShowingTheEndAfresh = _auditor.IsOver() && UtcNow() - _lastFreshStart < kStuckAfter;
+  if (standstill < patience || (isShowingTheEndAfresh && standstill < 2 * patience)) return;
   if (_auditor.IsOver()) throw Error("The results differ: " + WrongResult().GetOrElse("they keep changing"));
   throw Error(fmt::format("The match is stuck at step {}, with {} to move", _auditor.Match().Step,
                           _host.SeatToMove().Username()));
@@ -190,6 +194,9 @@ void FaultyMatch::Leave(Seat& seat) {
 void FaultyMatch::ComeBackSoon(Seat& seat) {
   Within(kLongestAbsence, [this, &seat] {
     OnNews.Raise(seat, "comes back");
+    // A move made as he left was lost with the table that it was made on, not refused: the table that he comes back
+    // to may show the same bones, and he must try it there too.
+    seat.Hand().ForgetRefusals();
     seat.Host().Open(_host.MatchUuid());
   });
 }

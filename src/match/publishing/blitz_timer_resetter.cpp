@@ -4,7 +4,6 @@
 
 #include "core/logs/remote.h"
 #include "match/blocs/game_turn_bloc.h"
-#include "match/blocs/publish_status_bloc.h"
 #include "match/current_match.h"
 #include "match/match_extensions.h"
 #include "match/repository/i_match_repository.h"
@@ -12,25 +11,18 @@
 namespace pelmar {
 
 void BlitzTimerResetter::Start() {
-  _subscriptions += _gameTurnBloc.When<GameTurnBloc::OpenTurn>().Subscribe(
-      [this](const GameTurnBloc::OpenTurn&) { ResetForWhatTheHostHolds(); });
-  _subscriptions += _publishStatusBloc.When<PublishStatusBloc::Published>().Subscribe(
-      [this](const PublishStatusBloc::Published&) { ResetForWhatTheHostHolds(); });
+  _openTurns = _gameTurnBloc.When<GameTurnBloc::OpenTurn>().Subscribe(
+      [this](const GameTurnBloc::OpenTurn& open) { OnOpenTurn(open.GameTurn); });
 }
 
-void BlitzTimerResetter::ResetForWhatTheHostHolds() {
+void BlitzTimerResetter::OnOpenTurn(const GameTurn& turn) {
   const auto match = _currentMatch.Match();
-  const auto* open = As<GameTurnBloc::OpenTurn>(_gameTurnBloc.CurrentState());
-  if (!open || !MatchExtensions::IsType(match, MatchType::Blitz) || !MatchExtensions::IsPlayersTurn(match)) return;
-  // While the local player is to move, the match record is the host's last copy: the writes of an open turn leave it.
-  const auto* published = As<PublishStatusBloc::Published>(_publishStatusBloc.CurrentState());
-  const int heldByHost = std::max((*match)->Step, published ? published->Step : 0);
+  if (!MatchExtensions::IsType(match, MatchType::Blitz) || !MatchExtensions::IsPlayersTurn(match)) return;
   const std::string& matchUuid = (*match)->Uuid;
   int& stepCursor = _stepCursors[matchUuid];
-  for (const auto& event : open->GameTurn.GameEvents) {
-    const int step = event.GameData().Step;
+  for (const auto& event : turn.GameEvents) {
     const bool resets = std::ranges::count(ResettingEventKeys, event.EventKey) > 0;
-    if (resets && step > stepCursor && step <= heldByHost) ResetTimer(matchUuid, stepCursor, step);
+    if (resets && event.GameData().Step > stepCursor) ResetTimer(matchUuid, stepCursor, event.GameData().Step);
   }
 }
 

@@ -59,12 +59,12 @@ bool IsPlayersOwnTurn(const GameTurn& turn) {
   });
 }
 
-/// The step after which a turn is played out on the table. A table that opens on the player's own turn shows the
-/// board as it stood before the turn's latest step and plays only that one: playing his moves over again would keep
-/// him from his next move for as long as he took to make them (a turn of plays against a blocked opponent takes most
-/// of a blitz turn), and he has seen them.
-int FirstStepToReplayAfter(const GameTurn& turn, int shownStep, bool hasShownFirstTurn) {
-  if (hasShownFirstTurn || !IsPlayersOwnTurn(turn)) return shownStep;
+/// The step after which a turn is played out on the table. A table opens on a turn by playing its steps over, but one
+/// that opens on the player's own turn while his blitz clock runs shows the board as it stood before the turn's latest
+/// step and plays only that one: playing his moves over again would keep him from his next move for as long as he took
+/// to make them (a turn of plays against a blocked opponent takes most of a blitz turn), and his clock would run out.
+int FirstStepToReplayAfter(const GameTurn& turn, int shownStep, bool hasShownFirstTurn, bool isClockRunning) {
+  if (hasShownFirstTurn || !isClockRunning || !IsPlayersOwnTurn(turn)) return shownStep;
   const int latest = GameTurnExtensions::LatestStep(turn);
   int before = shownStep;
   for (const GameEvent& event : turn.GameEvents) {
@@ -161,7 +161,9 @@ void GameController::OnTurn(const GameTurnBloc::State& state) {
     PostWithGameData(Type::BoneyardShouldHide, _game.GameData());
   }
   UpdateGameData(*latest);
-  ReplayGameTurnAfterStep(*turn, FirstStepToReplayAfter(*turn, shownStep, _hasShownFirstTurn));
+  const auto match = _currentMatch.Match();
+  const bool isClockRunning = MatchExtensions::IsType(match, MatchType::Blitz) && MatchExtensions::IsPlayersTurn(match);
+  ReplayGameTurnAfterStep(*turn, FirstStepToReplayAfter(*turn, shownStep, _hasShownFirstTurn, isClockRunning));
   // A forced pass or the computer's move follows the stored steps, so it must be pictured after them.
   // A match that is over takes neither: a pass written to it would put the table ahead of the host's last copy.
   if (!MatchExtensions::IsMatchOver(_currentMatch.Match())) _game.GameDataUpdated();

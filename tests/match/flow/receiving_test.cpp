@@ -264,12 +264,13 @@ TEST_F(BlitzClock, AfterAMoveTheClockIsStaleUntilTheHostTellsTheNewExpiry) {
   EXPECT_EQ(StateOf(The<TurnTimerBloc>()), "TimerInactive");
 }
 
-TEST_F(BlitzClock, AFreshClockIsAskedForOnlyWhenTheHostHoldsTheDealOrThePass) {
+TEST_F(BlitzClock, AFreshClockIsAskedForAsTheDealOrThePassAppearsWhereverItComesFrom) {
   Load({.Type = MatchType::Blitz, .Step = 40});
-  // The player resigned somewhere else, and the news has not come.
+  // The player resigned somewhere else, and the news has not come: the host refuses the deal, whose clock had been
+  // asked for as it appeared.
   Refuse("SET", TopicMessageExceptionType::NotPlayersTurn);
   Record(NotificationType::HandDealt, Position(41, true));
-  EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), 0) << "the host refused the deal";
+  EXPECT_EQ(CountWithin(1s, "RESET_TIMER"), 1) << "the deal";
   EXPECT_EQ(StateOf(_status), "Error");
 
   Json passed = Copy{.Type = MatchType::Blitz, .Step = 44, .Updated = 1}.ToJson();

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/time.h"
 #include "scene/flow/hosted_table.h"
@@ -195,19 +197,24 @@ TEST_F(GameFlow, TheTableCatchesUpWithMovesThatThePlayerMadeOnAnotherDevice) {
   for (const char* bone : {"11", "54", "10", "66"}) EXPECT_FALSE(screen.Bone(bone).IsVisible) << bone;
 }
 
-// Against a blocked opponent a turn is a string of plays, each after a pass. A table that opens on it does not play
-// them over before the player may go on: his clock would run down while he watched.
+// Against a blocked opponent a turn is a string of plays, each after a pass.
+HostMatch PlaysAgainstABlockedOpponent(HostMatch::Kind type) {
+  return {.Position = "p:54;w:43,31;o:53,10,22;a:66",
+          .Type = type,
+          .Step = 16,
+          .Turn = {{"LGNN", "p:54;o:53,43,31,10,22;a:66"},
+                   {"GPNN", "p:54;w:43;o:53,31,10,22;a:66", false},
+                   {"BANN", "p:54;w:43;o:53,31,10,22;a:66"},
+                   {"PANN", "p:54;w:43;o:53,31,10,22;a:66"},
+                   {"GPNN", "p:54;w:43,31;o:53,10,22;a:66", false},
+                   {"BANN", "p:54;w:43,31;o:53,10,22;a:66"},
+                   {"PANN", "p:54;w:43,31;o:53,10,22;a:66"}}};
+}
+
+// A blitz table that opens on it does not play the plays over before the player may go on: his clock would run down
+// while he watched.
 TEST_F(GameFlow, ATableThatOpensOnThePlayersOwnTurnGivesHimHisMoveAtOnce) {
-  const HostMatch match{.Position = "p:54;w:43,31;o:53,10,22;a:66",
-                        .Type = HostMatch::Blitz,
-                        .Step = 16,
-                        .Turn = {{"LGNN", "p:54;o:53,43,31,10,22;a:66"},
-                                 {"GPNN", "p:54;w:43;o:53,31,10,22;a:66", false},
-                                 {"BANN", "p:54;w:43;o:53,31,10,22;a:66"},
-                                 {"PANN", "p:54;w:43;o:53,31,10,22;a:66"},
-                                 {"GPNN", "p:54;w:43,31;o:53,10,22;a:66", false},
-                                 {"BANN", "p:54;w:43,31;o:53,10,22;a:66"},
-                                 {"PANN", "p:54;w:43,31;o:53,10,22;a:66"}}};
+  const HostMatch match = PlaysAgainstABlockedOpponent(HostMatch::Blitz);
   const double start = _client.Time();
   StartLoading(match);
   for (int frame = 0; frame < 3 * kSecond; ++frame) _client.Step();
@@ -216,6 +223,53 @@ TEST_F(GameFlow, ATableThatOpensOnThePlayersOwnTurnGivesHimHisMoveAtOnce) {
   for (const char* bone : {"43", "31"}) EXPECT_EQ(screen.Bone(bone).Place, "board") << bone;
   EXPECT_TRUE(screen.Bone("10").IsTouchable);
   EXPECT_THAT(Sent("SET"), IsEmpty());
+}
+
+// Elsewhere no clock runs while he watches, and the table plays his turn over step by step.
+TEST_F(GameFlow, ATableThatOpensOnThePlayersOwnTurnPlaysItOverWhereNoClockOfHisRuns) {
+  struct Case {
+    const char* What;
+    HostMatch Match;
+    std::vector<std::string> Replayed;
+  };
+  const std::vector<std::string> everyStep{"10", "11", "12", "13", "14", "15", "16"};
+  HostMatch resigned = PlaysAgainstABlockedOpponent(HostMatch::Blitz);
+  resigned.Status = kQuit;
+  resigned.Mine = {.Status = kQuitOn};
+  resigned.Theirs = {.Status = kResigned};
+  for (const auto& [what, match, replayed] :
+       {Case{"casual", PlaysAgainstABlockedOpponent(HostMatch::Casual), everyStep},
+        Case{"computer", PlaysAgainstABlockedOpponent(HostMatch::Computer), everyStep},
+        Case{"blitz, resigned by the opponent", resigned, everyStep},
+        Case{"blitz", PlaysAgainstABlockedOpponent(HostMatch::Blitz), {"16"}}}) {
+    Command("UNLOAD_GAME");
+    _client.Step(kSecond);
+    AppStateLog();
+    Load(match);
+    std::vector<std::string> steps;
+    const std::string log = AppStateLog();
+    const std::regex played("GTR: play step:(\\d+)");
+    for (auto line = std::sregex_iterator(log.begin(), log.end(), played); line != std::sregex_iterator(); ++line)
+      steps.push_back((*line)[1]);
+    EXPECT_EQ(steps, replayed) << what;
+  }
+}
+
+// The host's clock runs while a write is on its way: a play that blocks the opponent asks for a fresh clock as his pass
+// appears, and not once the host has answered the write that carries it.
+TEST_F(GameFlow, AFreshBlitzClockIsAskedForAsThePassAppearsBeforeTheWriteIsAnswered) {
+  Load({.Position = "p:54;e:53;w:42;o:32,31;a:66;y:", .Type = HostMatch::Blitz});
+  _isHostSlow = true;
+  _client.Drag(PathOf("32", CenterOf("42")));
+  _client.Step(kSecond / 4);
+  ASSERT_THAT(Sent("SET"), Not(IsEmpty())) << "the pass is written";
+  EXPECT_THAT(Sent("RESET_TIMER"), SizeIs(1)) << "while the write is on its way";
+
+  _isHostSlow = false;
+  const Screen screen = Settle();
+  EXPECT_EQ(screen.Bone("32").Place, "board");
+  EXPECT_TRUE(screen.Bone("31").IsTouchable) << "he plays again";
+  EXPECT_THAT(Sent("RESET_TIMER"), SizeIs(1)) << "once for the pass";
 }
 
 TEST_F(GameFlow, AComputerThatWasToMoveIsPicturedAfterTheStoredTurn) {
