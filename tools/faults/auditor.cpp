@@ -106,6 +106,19 @@ bool Auditor::IsLoaded(const Seat& seat) {
   return last && last->IsLoaded;
 }
 
+bool Auditor::IsNextToPass() const {
+  if (IsOver()) return false;
+  const Seat& mover = _match.ActivePlayerUuid == _host.First().Uuid() ? _host.First() : _host.Second();
+  const MatchVariant variant = MatchMask::GetVariant(_match.Mask);
+  Board::SetUsesSpinner(variant == MatchVariant::Fives);
+  auto state = LatestState(_match, mover);
+  if (!state) return false;
+  state->CalculateAll();
+  if (state->IsOver || !state->IsGoodGuysTurn || state->Board.IsEmpty()) return false;
+  const bool canDraw = variant != MatchVariant::Block && state->Boneyard.Count() > 0;
+  return !canDraw && !state->Board.MatchBonesToHeads(state->GoodGuy.Bones);
+}
+
 bool Auditor::HasSettledAnotherLoad(const Seat& seat) {
   const auto& last = _loaders[&seat].Last;
   return last && last->MatchUuid != _host.MatchUuid() && (last->IsLoaded || last->HasGivenUp(seat.Frame()));
@@ -137,13 +150,16 @@ void Auditor::OnSent(const Seat& seat, const TopicMessage& tm) {
 }
 
 // A retry sends the same write again, even after the game has heard of the end; a write begun after that could know.
+// So could one begun in the frame in which the game read the end, unless an answer, a touch or a copy of the match in
+// play came in the same frame, and it answers that.
 void Auditor::CheckIsNewWrite(const Seat& seat, const Writes& writes, const Form& form) {
   const std::string text = form.ToString();
   const bool isNew = _written[&seat].insert(text).second && !_leftBehind.contains(text);
-  const int framesSinceTheEnd = seat.SentAfter() - writes.EndHeardAt;
-  if (isNew && writes.HasHeardTheEnd && framesSinceTheEnd > FramesIn(kReactionTime))
-    Note(fmt::format("A write to a match that is over: {} wrote step {} at least {} frames after hearing of the end",
-                     seat.Username(), form.Step, framesSinceTheEnd));
+  if (!isNew || !writes.HasHeardTheEnd || seat.SentAfter() < writes.EndHeardAt) return;
+  const bool cameWithTheEnd = writes.LastNews == writes.EndHeardAt || writes.LastCopyAt == writes.EndHeardAt;
+  if (seat.SentAfter() == writes.EndHeardAt && cameWithTheEnd) return;
+  Note(fmt::format("A write to a match that is over: {} wrote step {} after hearing of the end at step {}",
+                   seat.Username(), form.Step, writes.EndStep));
 }
 
 void Auditor::FollowLoad(const Seat& seat, const TopicMessage& tm) {
@@ -205,9 +221,12 @@ void Auditor::OnDelivered(const Seat& seat, const TopicMessage& tm) {
   Writes& writes = _writes[&seat];
   if (tm.MatchesTopicKeyPattern(Topics::kMatch, "DATA")) {
     const auto form = tm.GetDataAs<Form>();
-    if (form && form->Uuid == _host.MatchUuid() && MultiplayerMatchStatusExt::IsOver(form->Status) &&
-        !std::exchange(writes.HasHeardTheEnd, true))
+    const bool isOver = form && MultiplayerMatchStatusExt::IsOver(form->Status);
+    if (form && form->Uuid == _host.MatchUuid() && !isOver) writes.LastCopyAt = seat.Frame();
+    if (form && form->Uuid == _host.MatchUuid() && isOver && !std::exchange(writes.HasHeardTheEnd, true)) {
       writes.EndHeardAt = seat.Frame();
+      writes.EndStep = form->Step;
+    }
   }
   if (auto& load = _loaders[&seat].Last; load && load->Fetches.erase(tm.ReplyId()) > 0) {
     load->RefusedAt = Nothing;

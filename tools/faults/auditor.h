@@ -41,6 +41,8 @@ class Auditor {
   /// Whether the load that his game was last asked for has brought its match, or has failed for good, as the host can
   /// tell from what crosses the line.
   bool IsLoaded(const Seat& seat);
+  /// Whether the player to move, as the server holds the match, can neither play nor draw, and has only to pass.
+  bool IsNextToPass() const;
   /// Whether his last load, of another match than this, has brought it or has failed for good.
   bool HasSettledAnotherLoad(const Seat& seat);
 
@@ -72,13 +74,16 @@ class Auditor {
     /// A write from before has been sent again, and the server may know of a move that he does not.
     bool IsOvertaken = false;
     Option<Refusal> Refused;
+    /// The frame in which he was last handed a copy of the match that is not over.
+    int LastCopyAt = -1;
     /// The size of the hand, if the last write ends with a draw.
     Option<int> HandAfterDraw;
     /// The frame of his last move, or of the last answer to one.
     int LastNews = 0;
-    /// The server has sent him a copy of the match that is over, at this frame.
+    /// The server has sent him a copy of the match that is over, at this frame and step.
     bool HasHeardTheEnd = false;
     int EndHeardAt = 0;
+    int EndStep = 0;
 
     bool AreSettledBy(int frame) const;
   };

@@ -22,7 +22,7 @@ constexpr std::array kClosings{MultiplayerMatchStatus::Ended, MultiplayerMatchSt
 constexpr std::array kOutages{TopicMessageExceptionType::CouldNotObtainMutexLock,
                               TopicMessageExceptionType::NetworkUnavailable, TopicMessageExceptionType::UnknownServer,
                               TopicMessageExceptionType::Unknown};
-constexpr double kChanceOfClosing = 0.2;
+constexpr double kChanceOfClosing = 0.25;
 constexpr double kChanceOfEchoes = 0.3;
 constexpr int kMostEchoes = 4;
 constexpr double kChanceOfResuming = 0.2;
@@ -60,6 +60,7 @@ void DrawHostsDeeds(FaultPlan& plan, Random& random) {
   if (Happens(kChanceOfClosing, random)) {
     plan.ClosingStep = 1 + random.Next(kLatestGivingUpStep);
     plan.ClosingStatus = AnyOf(kClosings, random);
+    plan.IsClosingOnAPass = Happens(0.5, random);
   }
   plan.EchoesOfTheEnd = Happens(kChanceOfEchoes, random) ? 1 + random.Next(kMostEchoes) : 0;
   plan.IsResumedAfterTheEnd = Happens(kChanceOfResuming, random);
@@ -95,8 +96,10 @@ std::string FaultPlan::ToString() const {
   std::string text =
       fmt::format("{} {}: delay {:.2f}, repeat {:.2f}, drop {:.2f}, error {:.2f}, kill {:.2f}, leave {:.2f}",
                   pelmar::ToString(Type), pelmar::ToString(Variant), Delay, Repeat, Drop, ErrorReply, Kill, Leave);
-  if (ClosingStep)
-    text += fmt::format("; the host ends it at step {} as {}", *ClosingStep, pelmar::ToString(ClosingStatus));
+  if (ClosingStep) {
+    text += fmt::format("; the host ends it {} step {} as {}", IsClosingOnAPass ? "on a pass from" : "at", *ClosingStep,
+                        pelmar::ToString(ClosingStatus));
+  }
   if (EchoesOfTheEnd > 0) text += fmt::format("; the end is pushed {} more times", EchoesOfTheEnd);
   if (IsResumedAfterTheEnd) text += "; resumed after the end";
   if (Detour != Stays)

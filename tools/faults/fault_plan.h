@@ -45,9 +45,11 @@ struct FaultPlan {
   // What the host itself does, as a network does not. It is drawn from chance of its own, so that a match in which the
   // host does none of it goes as it did before the host could.
 
-  /// The step at which the host ends the match for a reason of its own, and how.
+  /// The step from which the host ends the match for a reason of its own, and how. It may wait for a moment at which
+  /// the player to move can neither play nor draw, which his game answers with a pass.
   Option<int> ClosingStep;
   MultiplayerMatchStatus ClosingStatus{};
+  bool IsClosingOnAPass = false;
   /// How many more times the host pushes the end to each player who has heard it.
   int EchoesOfTheEnd = 0;
   /// The host application comes back to the foreground just after a player has heard the end.

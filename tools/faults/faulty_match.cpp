@@ -65,6 +65,7 @@ FaultyMatch::FaultyMatch(std::uint64_t seed, bool isHostPlain, Tally& tally)
       ++_lateResetsOnTheirWay[&seat];
     });
     _listening += LineOf(seat).OnServed.Subscribe([this, &seat](const TopicMessage& tm) {
+      CloseIfDue();
       if (tm.Key() != "RESET_TIMER") return;
       if (_lateResetsOnTheirWay[&seat] > 0) {
         --_lateResetsOnTheirWay[&seat];
@@ -96,7 +97,6 @@ void FaultyMatch::Play() {
 
 void FaultyMatch::Tick() {
   PassTime();
-  CloseIfDue();
   _auditor.CheckWrites();
   for (Seat& seat : _host.Seats()) Attend(seat);
 
@@ -239,17 +239,25 @@ void FaultyMatch::Within(TimeSpan longest, std::function<void()> deed) {
   _agenda.emplace(_host.First().Frame() + 1 + FramesIn(SpanUpTo(longest, _random)), std::move(deed));
 }
 
-// Mostly at once, while the player to move has yet to hear of the move before, and sometimes as his own is on its way.
+// Within moments, which may find a move on its way; or as soon as the player to move has only to pass, which his game
+// may do on the copy that ends the match.
 void FaultyMatch::CloseIfDue() {
   if (!_plan.ClosingStep || _isClosing || _auditor.Match().Step < *_plan.ClosingStep) return;
+  if (!_plan.IsClosingOnAPass) {
+    _isClosing = true;
+    return HostWithin(kLatestClosing, [this] { Close("is given the match by the host"); });
+  }
+  if (!_auditor.IsNextToPass()) return;
   _isClosing = true;
-  HostWithin(kLatestClosing, [this] {
-    if (_auditor.IsOver()) return;
-    Seat& winner = _host.Seats().at(_hostsChance.Next(2));
-    Record(winner, "is given the match by the host");
-    winner.Host().Matches().Close(_host.MatchUuid(), _plan.ClosingStatus);
-    _auditor.FollowServer();
-  });
+  Close("is given the match by the host as the player to move has to pass");
+}
+
+void FaultyMatch::Close(const std::string& how) {
+  if (_auditor.IsOver()) return;
+  Seat& winner = _host.Seats().at(_hostsChance.Next(2));
+  Record(winner, how);
+  winner.Host().Matches().Close(_host.MatchUuid(), _plan.ClosingStatus);
+  _auditor.FollowServer();
 }
 
 void FaultyMatch::PlanTheEnd(Seat& seat) {

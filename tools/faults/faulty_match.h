@@ -61,6 +61,7 @@ class FaultyMatch {
 
   // What the host does around the end.
   void CloseIfDue();
+  void Close(const std::string& how);
   void PlanTheEnd(Seat& seat);
   void TakeAway(Seat& seat);
   void AskForARematch(Seat& seat, int journey, DateTime deadline);
