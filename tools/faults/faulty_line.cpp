@@ -45,7 +45,22 @@ bool FaultyLine::CarryToServer(const TopicMessage& tm) {
   return true;
 }
 
+void FaultyLine::Command(const TopicMessage& command) {
+  _seat.PassToModule(command);
+  OnCommanded.Raise(command);
+}
+
+void FaultyLine::RefuseFetchesBesides(const std::string& matchUuid, TopicMessageExceptionType error, int fetches) {
+  _fetchedMatchToServe = matchUuid;
+  _fetchRefusal = error;
+  _fetchesToRefuse = fetches;
+}
+
 void FaultyLine::Serve(const TopicMessage& tm) {
+  if (IsFetchToRefuse(tm)) {
+    ++_tally["fetches refused"];
+    return DeliverAfter(Lag(), ErrorReply(tm.RequestId(), _fetchRefusal));
+  }
   if (const auto error = tm.RequestId().empty() ? Nothing : ChooseError()) {
     ++_tally["error " + std::to_string(static_cast<int>(*error))];
     if (!Strikes(kChanceOfErrorAfterServing, "errors after serving"))
@@ -54,6 +69,12 @@ void FaultyLine::Serve(const TopicMessage& tm) {
   }
   _seat.PassToHost(tm);
   OnServed.Raise(tm);
+}
+
+bool FaultyLine::IsFetchToRefuse(const TopicMessage& tm) {
+  if (_fetchesToRefuse == 0 || tm.Key() != "GET" || tm.MatchUuid() == _fetchedMatchToServe) return false;
+  --_fetchesToRefuse;
+  return true;
 }
 
 Option<TopicMessageExceptionType> FaultyLine::ChooseError() {
@@ -75,6 +96,7 @@ bool FaultyLine::CarryToModule(const TopicMessage& tm) {
   } else if (tm.Topic() == Topics::kMatch) {
     CarryPush(tm);
   } else {
+    OnCommanded.Raise(tm);
     return false;
   }
   return true;

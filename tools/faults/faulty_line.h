@@ -21,14 +21,23 @@ class FaultyLine {
   void SetCalm(bool isCalm) { _isCalm = isCalm; }
   bool IsEmpty() const { return _underWay.empty(); }
 
-  /// The module has sent a message; the server has dealt with one; the module has been handed one.
+  /// The host application tells the module, at once.
+  void Command(const TopicMessage& command);
+  /// The server answers the next fetches of any other match with this error, as it does for one that is gone or while
+  /// it is down.
+  void RefuseFetchesBesides(const std::string& matchUuid, TopicMessageExceptionType error, int fetches);
+
+  /// The module has sent a message; the server has dealt with one; the module has been handed one; the host
+  /// application has told the module something.
   Event<const TopicMessage&> OnSent;
   Event<const TopicMessage&> OnServed;
   Event<const TopicMessage&> OnDelivered;
+  Event<const TopicMessage&> OnCommanded;
 
  private:
   bool CarryToServer(const TopicMessage& tm);
   void Serve(const TopicMessage& tm);
+  bool IsFetchToRefuse(const TopicMessage& tm);
   Option<TopicMessageExceptionType> ChooseError();
 
   bool CarryToModule(const TopicMessage& tm);
@@ -53,6 +62,10 @@ class FaultyLine {
   /// An outage answers several requests in a row with one error, and so outlasts the module's retries.
   TopicMessageExceptionType _outage{};
   int _requestsLeftInOutage = 0;
+  /// The fetches that the server is to refuse, of any match but the one named.
+  std::string _fetchedMatchToServe;
+  TopicMessageExceptionType _fetchRefusal{};
+  int _fetchesToRefuse = 0;
   Subscription _frames;
 };
 

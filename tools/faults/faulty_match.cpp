@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "emulator/host/referee.h"
+#include "match/forms/match_mask.h"
 
 namespace pelmar {
 namespace {
@@ -28,25 +29,43 @@ constexpr TimeSpan kLatestMishap = 8s;
 constexpr TimeSpan kLongestAbsence = 8s;
 constexpr int kWorstClockErrorSeconds = 90;
 
+/// Unlike any seed that a run counts through, so that the host's chance is not another match's.
+constexpr std::uint64_t kHostsSeed = 0x5eed0f7e4057;
+/// A host that acts on the end does so within a few frames.
+constexpr int kFewFrames = 12;
+constexpr TimeSpan kLatestClosing = 2s;
+constexpr TimeSpan kLatestEcho = 10s;
+constexpr TimeSpan kLatestResume = 4s;
+/// How often a player away at another match looks at it.
+constexpr int kFramesBetweenLooks = 20;
+/// Long enough for a fetch to be refused five times and the prompt to settle, and short enough for the player to be
+/// back before the match would count as stuck.
+constexpr TimeSpan kLongestJourney = 30s;
+
 }  // namespace
 
-FaultyMatch::FaultyMatch(std::uint64_t seed, Tally& tally)
+FaultyMatch::FaultyMatch(std::uint64_t seed, bool isHostPlain, Tally& tally)
     : _tally(tally),
       _random(seed),
-      _plan(FaultPlan::Draw(seed, _random)),
+      _hostsChance(seed ^ kHostsSeed),
+      _plan(FaultPlan::Draw(seed, _random, _hostsChance, isHostPlain)),
       _host{SeatOptions("Ann", _folders.front()), SeatOptions("Bob", _folders.back())},
       _lines{FaultyLine(_host.First(), _plan, _random, tally), FaultyLine(_host.Second(), _plan, _random, tally)} {
   for (Seat& seat : _host.Seats()) {
     _auditor.Watch(seat, LineOf(seat));
-    _listening += LineOf(seat).OnDelivered.Subscribe([this, &seat](const auto&) { _lastNews[&seat] = seat.Frame(); });
+    _listening += LineOf(seat).OnDelivered.Subscribe([this, &seat](const auto&) {
+      _lastNews[&seat] = seat.Frame();
+      if (_auditor.HasHeardTheEnd(seat) && _endsAnswered.insert(&seat).second) PlanTheEnd(seat);
+    });
     // Not a broken promise: the host may end a match between taking a deal and hearing of it, or while the reset is
     // on its way. Once the device has heard of the end, though, it has no clock left to ask for.
     _listening += LineOf(seat).OnSent.Subscribe([this, &seat](const TopicMessage& tm) {
-      if (tm.Key() != "RESET_TIMER" || !_auditor.HasHeardTheEnd(seat)) return;
+      if (tm.Key() != "RESET_TIMER" || tm.MatchUuid() != _host.MatchUuid() || !_auditor.HasHeardTheEnd(seat)) return;
       ++_tally[kLateClockReset];
       ++_lateResetsOnTheirWay[&seat];
     });
     _listening += LineOf(seat).OnServed.Subscribe([this, &seat](const TopicMessage& tm) {
+      CloseIfDue();
       if (tm.Key() != "RESET_TIMER") return;
       if (_lateResetsOnTheirWay[&seat] > 0) {
         --_lateResetsOnTheirWay[&seat];
@@ -103,11 +122,13 @@ void FaultyMatch::PassTime() {
 
 void FaultyMatch::Attend(Seat& seat) {
   ReadConsole(seat);
-  if (!IsWorthALook(seat)) return;
+  // Away at another match, he waits to be brought back.
+  if (_away.contains(&seat) || !IsWorthALook(seat)) return;
   const Screen screen = seat.Client().Look();
   _auditor.CheckScreen(seat, screen);
   if (screen.Offers("reload")) {
     StartAfresh(seat, "reloads at the prompt");
+    _auditor.OnReloadAsked(seat);
     seat.Client().TapAt(screen.Controls.at("reload").Center());
   } else if (!HasGivenUp(seat, screen) && PointerPlayer::IsToMove(screen)) {
     Move(seat);
@@ -180,14 +201,17 @@ void FaultyMatch::PlanMishaps() {
 
 void FaultyMatch::Kill(Seat& seat) {
   StartAfresh(seat, "kills");
+  EndJourney(seat);
   seat.Restart();
+  _auditor.OnRestarted(seat);
   ComeBackSoon(seat);
 }
 
 void FaultyMatch::Leave(Seat& seat) {
-  _auditor.OnLeaving(seat);
-  StartAfresh(seat, "leaves");
-  seat.PassToModule({Topics::kGameUI, "UNLOAD_GAME"});
+  // The host has taken him to another match, and brings him back itself.
+  if (_away.contains(&seat)) return;
+  Unload(seat, "leaves");
+  EndJourney(seat);
   ComeBackSoon(seat);
 }
 
@@ -208,6 +232,11 @@ void FaultyMatch::StartAfresh(Seat& seat, const std::string& how) {
   seat.Hand().ForgetRefusals();
 }
 
+void FaultyMatch::EndJourney(const Seat& seat) {
+  ++_journeys[&seat];
+  _away.erase(&seat);
+}
+
 void FaultyMatch::Record(const Seat& seat, const std::string& deed) {
   ++_tally[deed];
   OnNews.Raise(seat, deed);
@@ -215,6 +244,145 @@ void FaultyMatch::Record(const Seat& seat, const std::string& deed) {
 
 void FaultyMatch::Within(TimeSpan longest, std::function<void()> deed) {
   _agenda.emplace(_host.First().Frame() + 1 + FramesIn(SpanUpTo(longest, _random)), std::move(deed));
+}
+
+// Within moments, which may find a move on its way; or as soon as the player to move has only to pass, which his game
+// may do on the copy that ends the match.
+void FaultyMatch::CloseIfDue() {
+  if (!_plan.ClosingStep || _isClosing || _auditor.Match().Step < *_plan.ClosingStep) return;
+  if (!_plan.IsClosingOnAPass) {
+    _isClosing = true;
+    return HostWithin(kLatestClosing, [this] { Close("is given the match by the host"); });
+  }
+  if (!_auditor.IsNextToPass()) return;
+  _isClosing = true;
+  Close("is given the match by the host as the player to move has to pass");
+}
+
+void FaultyMatch::Close(const std::string& how) {
+  if (_auditor.IsOver()) return;
+  Seat& winner = _host.Seats().at(_hostsChance.Next(2));
+  Record(winner, how);
+  winner.Host().Matches().Close(_host.MatchUuid(), _plan.ClosingStatus);
+  _auditor.FollowServer();
+}
+
+void FaultyMatch::PlanTheEnd(Seat& seat) {
+  for (int echo = 0; echo < _plan.EchoesOfTheEnd; ++echo) {
+    HostWithin(kLatestEcho, [this, &seat] {
+      Record(seat, "is pushed the end again");
+      _host.Push(seat);
+    });
+  }
+  if (_plan.IsResumedAfterTheEnd) {
+    HostWithin(kLatestResume, [this, &seat] {
+      Record(seat, "resumes after the end");
+      LineOf(seat).Command({Topics::kGameUI, "APP_RESUMED"});
+    });
+  }
+  if (_plan.Detour != AfterTheEnd::Stays && &seat == &_host.Seats().at(_plan.DetouringSeat))
+    AfterFrames(1 + _hostsChance.Next(kFewFrames), [this, &seat] { TakeAway(seat); });
+}
+
+void FaultyMatch::TakeAway(Seat& seat) {
+  // The host shows no match that it could take him from.
+  if (!_auditor.IsLoaded(seat)) return;
+  const int journey = ++_journeys[&seat];
+  const DateTime deadline = UtcNow() + kLongestJourney;
+  _away.insert(&seat);
+  switch (_plan.Detour) {
+    case AfterTheEnd::Leaves:
+      Unload(seat, "leaves as the match ends");
+      return BringBack(seat, journey);
+    case AfterTheEnd::LoadsAnother:
+      Unload(seat, "loads another match as the match ends");
+      return AfterFrames(1 + _hostsChance.Next(kFewFrames), [this, &seat, journey, deadline] {
+        if (!IsOnJourney(seat, journey)) return;
+        RefuseFetchesOfAnother(seat);
+        Load(seat, AnotherMatchFor(seat));
+        AwaitTheOtherMatch(seat, journey, deadline);
+      });
+    case AfterTheEnd::SwitchesToAnother: {
+      _auditor.OnLeaving(seat);
+      StartAfresh(seat, "is switched to another match as the match ends");
+      RefuseFetchesOfAnother(seat);
+      const TopicMessageFields fields{.RequestId = fmt::format("switch-{}", ++_commandsSent),
+                                      .MatchUuid = AnotherMatchFor(seat)};
+      LineOf(seat).Command({Topics::kGameUI, "SWITCH_CASUAL_GAME", fields});
+      return AwaitTheOtherMatch(seat, journey, deadline);
+    }
+    case AfterTheEnd::AsksForARematch:
+      return AskForARematch(seat, journey, deadline);
+    default:
+      _away.erase(&seat);
+  }
+}
+
+// The host answers the rematch by switching to it.
+void FaultyMatch::AskForARematch(Seat& seat, int journey, DateTime deadline) {
+  if (!IsOnJourney(seat, journey)) return;
+  if (UtcNow() > deadline) return BringBack(seat, journey);
+  const Screen screen = seat.Client().IsBusy() ? Screen() : seat.Client().Look();
+  if (!screen.Offers("rematch")) {
+    return AfterFrames(kFramesBetweenLooks,
+                       [this, &seat, journey, deadline] { AskForARematch(seat, journey, deadline); });
+  }
+  _auditor.OnLeaving(seat);
+  StartAfresh(seat, "asks for a rematch as the match ends");
+  RefuseFetchesOfAnother(seat);
+  seat.Client().TapAt(screen.Controls.at("rematch").Center());
+  AwaitTheOtherMatch(seat, journey, deadline);
+}
+
+// Until the other match is on screen, or has failed for good and the prompt has been looked at.
+void FaultyMatch::AwaitTheOtherMatch(Seat& seat, int journey, DateTime deadline) {
+  if (!IsOnJourney(seat, journey)) return;
+  const bool isBusy = seat.Client().IsBusy();
+  if (!isBusy) _auditor.CheckLoad(seat, seat.Client().Look());
+  if ((!isBusy && _auditor.HasSettledAnotherLoad(seat)) || UtcNow() > deadline) return BringBack(seat, journey);
+  AfterFrames(kFramesBetweenLooks, [this, &seat, journey, deadline] { AwaitTheOtherMatch(seat, journey, deadline); });
+}
+
+void FaultyMatch::BringBack(Seat& seat, int journey) {
+  if (_plan.Detour != AfterTheEnd::Leaves) Unload(seat, "comes back to the match");
+  AfterFrames(1 + _hostsChance.Next(kFewFrames), [this, &seat, journey] {
+    if (!IsOnJourney(seat, journey)) return;
+    _away.erase(&seat);
+    Load(seat, _host.MatchUuid());
+  });
+}
+
+void FaultyMatch::Unload(Seat& seat, const std::string& how) {
+  _auditor.OnLeaving(seat);
+  StartAfresh(seat, how);
+  LineOf(seat).Command({Topics::kGameUI, "UNLOAD_GAME"});
+}
+
+void FaultyMatch::Load(Seat& seat, const std::string& matchUuid) {
+  const bool isBlitz = matchUuid == _host.MatchUuid() && _plan.Type == MatchType::Blitz;
+  const TopicMessageFields fields{.RequestId = fmt::format("load-{}", ++_commandsSent), .MatchUuid = matchUuid};
+  LineOf(seat).Command({Topics::kGameUI, isBlitz ? "LOAD_BLITZ_GAME" : "LOAD_CASUAL_GAME", fields});
+}
+
+// One that the opponent is to deal, so that the player's game writes nothing to it.
+std::string FaultyMatch::AnotherMatchFor(Seat& seat) {
+  Seat& opponent = _host.OpponentOf(seat);
+  const int mask = MatchMask::GetMask(MatchType::Casual, _plan.Variant, MatchWinScoreLevel::Low);
+  const auto matchUuid = seat.Host().Matches().Create(mask, opponent.Uuid()).Form.Uuid;
+  opponent.Host().Matches().Accept(matchUuid);
+  return matchUuid;
+}
+
+void FaultyMatch::RefuseFetchesOfAnother(const Seat& seat) {
+  if (_plan.FailedFetch) LineOf(seat).RefuseFetchesBesides(_host.MatchUuid(), *_plan.FailedFetch, _plan.FailedFetches);
+}
+
+void FaultyMatch::HostWithin(TimeSpan longest, std::function<void()> deed) {
+  AfterFrames(1 + FramesIn(SpanUpTo(longest, _hostsChance)), std::move(deed));
+}
+
+void FaultyMatch::AfterFrames(int frames, std::function<void()> deed) {
+  _agenda.emplace(_host.First().Frame() + frames, std::move(deed));
 }
 
 }  // namespace pelmar

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "faults/auditor.h"
@@ -19,7 +20,8 @@ class FaultyMatch {
   /// What the tally calls a clock reset that a player asked for after he had heard that the match was over.
   static constexpr const char* kLateClockReset = "clock resets asked after hearing that the match is over";
 
-  FaultyMatch(std::uint64_t seed, Tally& tally);
+  /// A plain host does nothing of its own accord, as the network's faults' seeds were first played.
+  FaultyMatch(std::uint64_t seed, bool isHostPlain, Tally& tally);
 
   const FaultPlan& Plan() const { return _plan; }
   TestHost& Host() { return _host; }
@@ -53,11 +55,30 @@ class FaultyMatch {
   void Leave(Seat& seat);
   void ComeBackSoon(Seat& seat);
   void StartAfresh(Seat& seat, const std::string& how);
+  void EndJourney(const Seat& seat);
   void Record(const Seat& seat, const std::string& deed);
   void Within(TimeSpan longest, std::function<void()> deed);
 
+  // What the host does around the end.
+  void CloseIfDue();
+  void Close(const std::string& how);
+  void PlanTheEnd(Seat& seat);
+  void TakeAway(Seat& seat);
+  void AskForARematch(Seat& seat, int journey, DateTime deadline);
+  void AwaitTheOtherMatch(Seat& seat, int journey, DateTime deadline);
+  void BringBack(Seat& seat, int journey);
+  bool IsOnJourney(const Seat& seat, int journey) { return _journeys[&seat] == journey; }
+  void Unload(Seat& seat, const std::string& how);
+  void Load(Seat& seat, const std::string& matchUuid);
+  std::string AnotherMatchFor(Seat& seat);
+  void RefuseFetchesOfAnother(const Seat& seat);
+  void HostWithin(TimeSpan longest, std::function<void()> deed);
+  void AfterFrames(int frames, std::function<void()> deed);
+
   Tally& _tally;
   Random _random;
+  /// Whatever the host does of its own accord, so that the rest of a match is drawn as it was before the host could.
+  Random _hostsChance;
   FaultPlan _plan;
   std::array<TemporaryFolder, 2> _folders;
   TestHost _host;
@@ -71,6 +92,14 @@ class FaultyMatch {
   std::map<const Seat*, int> _lastNews;
   /// Clock resets on their way that the seat asked for after it had heard of the end, and that were counted so.
   std::map<const Seat*, int> _lateResetsOnTheirWay;
+  bool _isClosing = false;
+  /// The seats whose hearing of the end the host has answered.
+  std::set<const Seat*> _endsAnswered;
+  /// The seats that the host has taken to another match, and has yet to bring back.
+  std::set<const Seat*> _away;
+  /// Counts each seat's journeys; a mishap on the way ends one, and brings him back by itself.
+  std::map<const Seat*, int> _journeys;
+  int _commandsSent = 0;
   Subscriptions _listening;
 };
 

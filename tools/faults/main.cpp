@@ -17,6 +17,7 @@ struct Arguments {
   int Matches = 6;
   int Jobs = 1;
   bool IsTraced = false;
+  bool IsHostPlain = false;
   bool IsJob = false;
 };
 
@@ -26,14 +27,16 @@ Arguments Parse(CLI::App& app, int argc, const char* const* argv) {
   app.add_option("--matches", arguments.Matches)->check(CLI::PositiveNumber)->capture_default_str();
   auto* jobs = app.add_option("--jobs", arguments.Jobs, "How many to play at once")->check(CLI::PositiveNumber);
   app.add_flag("--trace", arguments.IsTraced, "Tells every message and deed on standard error")->excludes(jobs);
+  app.add_flag("--plain-host", arguments.IsHostPlain,
+               "The host does nothing of its own accord: it ends no match and takes no player to another");
   app.add_flag("--job", arguments.IsJob, "Ends with the figures in JSON, for the run that started this one")->group("");
   app.parse(argc, argv);
   return arguments;
 }
 
-void PlayMatch(std::uint64_t seed, bool isTraced, Tally& tally) {
-  FaultyMatch match(seed, tally);
-  const Subscriptions trace = isTraced ? Trace(match) : Subscriptions();
+void PlayMatch(std::uint64_t seed, const Arguments& arguments, Tally& tally) {
+  FaultyMatch match(seed, arguments.IsHostPlain, tally);
+  const Subscriptions trace = arguments.IsTraced ? Trace(match) : Subscriptions();
   ++tally["matches"];
   const auto lateResets = [&tally] {
     const auto found = tally.find(FaultyMatch::kLateClockReset);
@@ -53,8 +56,7 @@ void PlayMatch(std::uint64_t seed, bool isTraced, Tally& tally) {
 
 Tally PlayHere(const Arguments& arguments) {
   Tally tally;
-  for (int played = 0; played < arguments.Matches; ++played)
-    PlayMatch(arguments.Seed + played, arguments.IsTraced, tally);
+  for (int played = 0; played < arguments.Matches; ++played) PlayMatch(arguments.Seed + played, arguments, tally);
   return tally;
 }
 
@@ -69,9 +71,10 @@ Tally PlayInJobs(const Arguments& arguments) {
   std::list<ChildProcess> jobs;
   for (int shared = 0, left = std::min(arguments.Jobs, arguments.Matches); left > 0; --left) {
     const int share = (arguments.Matches - shared) / left;
-    jobs.emplace_back(std::vector<std::string>{BuiltProgram("pelmar-faults"), "--job", "--seed",
-                                               std::to_string(arguments.Seed + shared), "--matches",
-                                               std::to_string(share)});
+    std::vector<std::string> command{BuiltProgram("pelmar-faults"),           "--job",     "--seed",
+                                     std::to_string(arguments.Seed + shared), "--matches", std::to_string(share)};
+    if (arguments.IsHostPlain) command.emplace_back("--plain-host");
+    jobs.emplace_back(command);
     shared += share;
   }
   Tally tally;

@@ -32,6 +32,7 @@ Subscriptions Trace(FaultyMatch& match) {
     listening += match.LineOf(seat).OnSent.Subscribe(telling("sends "));
     listening += match.LineOf(seat).OnServed.Subscribe(telling("is served "));
     listening += match.LineOf(seat).OnDelivered.Subscribe(telling("gets "));
+    listening += match.LineOf(seat).OnCommanded.Subscribe(telling("is told "));
   }
   return listening;
 }

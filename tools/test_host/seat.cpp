@@ -34,6 +34,7 @@ void Seat::Restart() {
   _options.Seed = Random(_options.Seed).Next(std::numeric_limits<int>::max());
   _process.Restart(_options.Seed, ClockArguments(_options.ClockError));
   _firstFrame = static_cast<int>(FrameLoop::Current().FrameCount());
+  _pumpedUpTo = _firstFrame;
   _host.SignIn(_options.Username);
   _client.Step(0);
 }
@@ -62,6 +63,7 @@ void Seat::Pump() {
     _sent.push_back(tm);
     if (!InterceptFromModule || !InterceptFromModule(tm)) _host.Send(text);
   }
+  _pumpedUpTo = Frame();
 }
 
 void Seat::OnHostText(const std::string& text) {

@@ -36,6 +36,9 @@ class Seat {
 
   /// The frame of the host's loop that the game has reached.
   int Frame() const;
+  /// The messages that the host is being handed now were sent after this frame, which the game had reached as the host
+  /// was last handed any.
+  int SentAfter() const { return _pumpedUpTo; }
 
   DriverProcess& Process() { return _process; }
   DriverClient& Client() { return _client; }
@@ -64,6 +67,7 @@ class Seat {
 
   Options _options;
   int _firstFrame = 0;
+  int _pumpedUpTo = 0;
   DriverProcess _process;
   DriverClient _client{_process};
   PointerPlayer _hand;

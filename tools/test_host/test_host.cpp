@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "match/forms/match_mask.h"
 
 namespace pelmar {
@@ -30,6 +32,11 @@ void TestHost::StartMatch(MatchType type, MatchVariant variant) {
 void TestHost::LeaveMatch() {
   for (Seat& seat : _seats) seat.PassToModule({Topics::kGameUI, "UNLOAD_GAME"});
   Wait(kTick);
+}
+
+void TestHost::Push(const Seat& seat) {
+  const Data seen(_store.FindMatch(_matchUuid)->SeenBy(seat.Uuid()));
+  _store.Post(seat.Uuid(), {Topics::kMatch, "DATA", {.MatchUuid = _matchUuid, .Data = seen}});
 }
 
 void TestHost::Wait(TimeSpan span) {

@@ -32,6 +32,8 @@ class TestHost {
   TopicMessageMultiplayerMatch Match() { return First().Host().Matches().Get(_matchUuid).Form; }
   Seat& SeatToMove() { return Match().ActivePlayerUuid == First().Uuid() ? First() : Second(); }
   Seat& OpponentOf(const Seat& seat) { return &seat == &First() ? Second() : First(); }
+  /// Pushes the match to that player again, as the server holds it.
+  void Push(const Seat& seat);
 
   /// Lets time pass with nobody touching anything.
   void Wait(TimeSpan span);

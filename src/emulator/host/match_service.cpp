@@ -48,6 +48,10 @@ void MatchService::Quit(const std::string& matchUuid) {
   Change(matchUuid, [&](StoredMatch& match) { Referee::Resign(match, _playerUuid); });
 }
 
+void MatchService::Close(const std::string& matchUuid, MultiplayerMatchStatus how) {
+  Change(matchUuid, [&](StoredMatch& match) { Referee::Close(match, how, _playerUuid); });
+}
+
 void MatchService::Mute(const std::string& matchUuid) {
   Change(matchUuid, [&](StoredMatch& match) {
     if (std::ranges::count(match.MutedBy, _playerUuid) == 0) match.MutedBy.push_back(_playerUuid);

@@ -33,6 +33,8 @@ class MatchService {
   void Write(const std::string& matchUuid, Referee::Write write, const TopicMessageMultiplayerMatch& copy);
   void ResetTimer(const std::string& matchUuid);
   void Quit(const std::string& matchUuid);
+  /// Ends the match in this player's favour, as the host may for a reason of its own.
+  void Close(const std::string& matchUuid, MultiplayerMatchStatus how);
   void Mute(const std::string& matchUuid);
   void SendEmote(const std::string& matchUuid, const OutgoingTopicMessageEmote& emote);
   /// A match that is still being played stays in the list.

@@ -118,6 +118,10 @@ void Expire(StoredMatch& match) {
           PlayerStatus::TimeExpiredOn);
 }
 
+void Close(StoredMatch& match, MatchStatus how, const std::string& winnerUuid) {
+  Forfeit(match, how, match.OpponentOf(winnerUuid), PlayerStatus::Lost, PlayerStatus::Won);
+}
+
 void MarkUpdated(StoredMatch& match) {
   auto& updated = match.Form.Updated;
   updated = Timestamp(updated ? std::max(UtcNow(), updated->Time() + 1ms) : UtcNow());

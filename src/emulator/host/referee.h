@@ -27,6 +27,9 @@ void ResetClock(StoredMatch& match, const std::string& playerUuid);
 /// Both leave a match that is over as it is.
 void Resign(StoredMatch& match, const std::string& playerUuid);
 void Expire(StoredMatch& match);
+/// A result of the host's own, before the game is over: ended, declined, closed or cancelled, with the winner at won
+/// and the other at lost.
+void Close(StoredMatch& match, MultiplayerMatchStatus how, const std::string& winnerUuid);
 
 /// Makes "updated" later than it was, whatever the clock says: a module drops a copy that is not newer.
 void MarkUpdated(StoredMatch& match);
