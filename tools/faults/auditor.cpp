@@ -150,13 +150,14 @@ void Auditor::OnSent(const Seat& seat, const TopicMessage& tm) {
 }
 
 // A retry sends the same write again, even after the game has heard of the end; a write begun after that could know.
-// So could one begun in the frame in which the game read the end, unless an answer, a touch or a copy of the match in
-// play came in the same frame, and it answers that.
+// So could one begun in the frames just after the game read the end, unless a copy of the match in play came with the
+// end, or an answer or a touch just before it, and the write answers that.
 void Auditor::CheckIsNewWrite(const Seat& seat, const Writes& writes, const Form& form) {
   const std::string text = form.ToString();
   const bool isNew = _written[&seat].insert(text).second && !_leftBehind.contains(text);
   if (!isNew || !writes.HasHeardTheEnd || seat.SentAfter() < writes.EndHeardAt) return;
-  const bool cameWithTheEnd = writes.LastNews == writes.EndHeardAt || writes.LastCopyAt == writes.EndHeardAt;
+  const bool cameWithTheEnd =
+      writes.EndHeardAt - writes.LastNews <= FramesIn(kReactionTime) || writes.LastCopyAt == writes.EndHeardAt;
   if (seat.SentAfter() == writes.EndHeardAt && cameWithTheEnd) return;
   Note(fmt::format("A write to a match that is over: {} wrote step {} after hearing of the end at step {}",
                    seat.Username(), form.Step, writes.EndStep));
