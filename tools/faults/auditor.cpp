@@ -265,9 +265,10 @@ void Auditor::CheckWrites() {
 void Auditor::CheckLoad(const Seat& seat, const Screen& screen) {
   const auto& load = _loaders[&seat].Last;
   if (!load || !load->HasGivenUp(seat.Frame()) || (screen.Offers("reload") && screen.Offers("reload-exit"))) return;
-  // The result of a match that is over may stand in place of a reload of it.
+  // The result of a match that is over may stand in place of a reload of it. Once its player has heard of the end, his
+  // table may still be playing the last turn over before it shows the result, which the check of results judges.
   const bool isTheMatch = load->MatchUuid == _host.MatchUuid();
-  if (isTheMatch && screen.Labels.contains("status")) return;
+  if (isTheMatch && (screen.Labels.contains("status") || _writes[&seat].HasHeardTheEnd)) return;
   throw Error(fmt::format("A failed load offers no reload: {} was refused {} and is shown no way to try again",
                           seat.Username(), isTheMatch ? "the match" : "another match, " + load->MatchUuid));
 }
