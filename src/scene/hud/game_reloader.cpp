@@ -41,7 +41,9 @@ void GameReloader::OnMatchState(const MatchBloc::State& state) {
     _finalMatchUuid = Nothing;
   } else if (IsHostsWord(*held->Match)) {
     _finalMatchUuid = held->Match->Uuid;
-    Hide();
+    // A failed load of the match that was to take its place still wants its reload.
+    const auto* failed = As<MatchLoaderBloc::Error>(_matchLoaderBloc->CurrentState());
+    if (!failed || failed->MatchUuid == held->Match->Uuid) Hide();
   }
 }
 
