@@ -37,6 +37,7 @@ std::string MatchLoaderBloc::GetMatchUuid(const State& state) { return UuidOrNon
 std::string MatchLoaderBloc::GetMatchUuid(const Event& event) { return UuidOrNone(As<MatchUuidEvent>(event)); }
 
 Option<MatchLoaderBloc::State> MatchLoaderBloc::MapEventToState(const Event& event) {
+  if (const auto* end = As<HeardEnd>(event)) _endsHeard.insert(end->TMMatch.Uuid);
   // clang-format off
   return Visit(event, CurrentState(),
       [&](const ShowAI& show, const NotLoaded&)              { return ShowAIMatch(show.TMMatch); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
@@ -97,6 +98,10 @@ class MatchLoaderBloc : public MatchLoaderBlocTypes,
   /// is built again, by a reload or from an end that the host sent.
   bool HoldsTheHostsMatch(const State& state) const;
 
+  /// Whether the host has sent an end of this match, whatever became of it: it takes no more moves for the match, even
+  /// while the table still shows it as it was before the end is loaded in its place.
+  bool HasHeardTheEndOf(const std::string& matchUuid) const { return _endsHeard.contains(matchUuid); }
+
  protected:
   Option<State> MapEventToState(const Event& event) override;
 
@@ -155,6 +160,7 @@ class MatchLoaderBloc : public MatchLoaderBlocTypes,
   Option<TopicMessageAIMatch> _aiForm;
   /// An end that the host sent while the match was being reloaded: it is loaded if the reload fails.
   Option<TopicMessageMultiplayerMatch> _endForLater;
+  std::set<std::string> _endsHeard;
   TaskScope _tasks;
 };
 

@@ -1,6 +1,7 @@
 #include "match/publishing/match_publisher.h"
 
 #include "core/records/local_user.h"
+#include "match/blocs/match_loader_bloc.h"
 #include "match/current_match.h"
 #include "match/forms/match_conversion.h"
 #include "match/match_extensions.h"
@@ -33,12 +34,6 @@ Option<MultiplayerMatchTurn> SyncCompletedMultiplayerMatch(const MultiplayerMatc
   return SyncGameOverStatus(SyncGameData(WhereMatchBehind(WhereGameIsOver(pair))));
 }
 
-/// The host takes no more moves for a match that it has said is over.
-bool IsOverForTheHost(const Match& match) {
-  const auto* multiplayer = MatchExtensions::AsMultiplayer(match);
-  return multiplayer && MultiplayerMatchStatusExt::IsOver(multiplayer->Status);
-}
-
 /// Null for a turn that is not of this match.
 MatchTurnPtr Combine(const MatchPtr& match, const GameTurn& gameTurn) {
   const auto& events = gameTurn.GameEvents;
@@ -49,11 +44,12 @@ MatchTurnPtr Combine(const MatchPtr& match, const GameTurn& gameTurn) {
 }  // namespace
 
 MatchPublisher::MatchPublisher(CurrentMatch& currentMatch, LocalUser& localUser, IMatchRepository& matchRepository,
-                               MatchUpdater& matchUpdater)
+                               MatchUpdater& matchUpdater, MatchLoaderBloc& matchLoaderBloc)
     : _currentMatch(currentMatch),
       _localUser(localUser),
       _matchRepository(matchRepository),
-      _matchUpdater(matchUpdater) {}
+      _matchUpdater(matchUpdater),
+      _matchLoaderBloc(matchLoaderBloc) {}
 
 void MatchPublisher::PublishPartialTurn(const GameTurn& gameTurn) {
   SyncAndPublish(gameTurn, {SyncAITurn, &IMatchRepository::UpdateMatch},
@@ -83,6 +79,14 @@ void MatchPublisher::SyncAndPublish(const GameTurn& gameTurn, const AIRoute& ai,
   if (!matchTurn) return;
   ForAIVsMultiplayer(
       *matchTurn, [&](const auto& pair) { Follow(ai, pair); }, [&](const auto& pair) { Follow(multiplayer, pair); });
+}
+
+// The match on screen tells of an end once it holds the host's copy; an end that came behind the table, as a step of
+// the table's was settling, is loaded only in a later frame.
+bool MatchPublisher::IsOverForTheHost(const Match& match) const {
+  const auto* multiplayer = MatchExtensions::AsMultiplayer(match);
+  return multiplayer &&
+         (MultiplayerMatchStatusExt::IsOver(multiplayer->Status) || _matchLoaderBloc.HasHeardTheEndOf(match.Uuid));
 }
 
 // The send is put in safe keeping first: nothing that the local update sets off may cancel it.

@@ -7,15 +7,16 @@ namespace pelmar {
 
 class CurrentMatch;
 class LocalUser;
+class MatchLoaderBloc;
 class MatchUpdater;
 
 /// Brings the match on screen in line with a turn, sends it, and applies it locally without waiting for the reply.
 /// A turn that has nothing to tell, such as one that came from the host, is passed over without a word, and so is any
-/// turn of a match that the host has said is over.
+/// turn of a match that the host has said is over, even before the match on screen says so.
 class MatchPublisher {
  public:
   MatchPublisher(CurrentMatch& currentMatch, LocalUser& localUser, IMatchRepository& matchRepository,
-                 MatchUpdater& matchUpdater);
+                 MatchUpdater& matchUpdater, MatchLoaderBloc& matchLoaderBloc);
 
   void PublishPartialTurn(const GameTurn& gameTurn);
   void PublishTurn(const GameTurn& gameTurn);
@@ -32,6 +33,8 @@ class MatchPublisher {
   using MultiplayerRoute = Route<MultiplayerMatchTurn, TopicMessageMultiplayerMatch>;
 
   void SyncAndPublish(const GameTurn& gameTurn, const AIRoute& ai, const MultiplayerRoute& multiplayer);
+  /// The host takes no more moves for a match that it has said is over.
+  bool IsOverForTheHost(const Match& match) const;
   template <class Pair, class Form>
   void Follow(const Route<Pair, Form>& route, const Pair& matchTurn);
   void Publish(const IMatchTurn& matchTurn, Task<> send);
@@ -40,6 +43,7 @@ class MatchPublisher {
   LocalUser& _localUser;
   IMatchRepository& _matchRepository;
   MatchUpdater& _matchUpdater;
+  MatchLoaderBloc& _matchLoaderBloc;
   TaskScope _sends;
 };
 

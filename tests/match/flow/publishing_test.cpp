@@ -86,6 +86,36 @@ TEST_F(Publishing, NothingIsWrittenToAMatchThatTheHostHasEnded) {
   }
 }
 
+// A step that the table took just before the end came may still be settling. The end is then behind the table, and
+// the match on screen is left as it was until the ended copy is loaded in its place, a frame later; the step is not
+// written for all that, in whichever frame it settles. Each try has a match of its own, as the host's end is final.
+TEST_F(Publishing, NothingIsWrittenOfAStepThatWasSettlingWhenTheEndCameBehindIt) {
+  const std::vector<std::pair<const char*, Copy>> ends{
+      {"a resign", Copy{.Updated = 1, .Status = MultiplayerMatchStatus::Quit}},
+      {"a turn run out", Copy{.Type = MatchType::Blitz, .Updated = 1, .Status = MultiplayerMatchStatus::TimeExpired}},
+  };
+  for (auto [what, end] : ends) {
+    int settling = 0;
+    for (int frames = 0; frames <= 7; ++frames) {
+      end.Uuid = fmt::format("{}-{}", end.Type == MatchType::Blitz ? "blitz" : "casual", frames);
+      Load(Copy{.Uuid = end.Uuid, .Type = end.Type});
+      Record(GoodGuyDrewFromBoneyard, Position(5, true, false, end.Uuid));
+      _time.StepFrames(frames);
+      auto written = TakeKeys();
+      const bool wasSettling = written.empty();
+      settling += wasSettling;
+      Push(end);
+      _time.Advance(1s);
+      std::ranges::copy(TakeKeys(), std::back_inserter(written));
+      const std::vector<std::string> before{"SET", "MATCH_LOADED"};
+      EXPECT_EQ(written, std::vector(before.begin() + wasSettling, before.end())) << what << ", " << frames << " frames";
+      EXPECT_EQ(StateOf(_matchBloc), "EndedMatch") << what;
+      Unload();
+    }
+    EXPECT_GT(settling, 0) << what;
+  }
+}
+
 TEST_F(Publishing, AGameAgainstTheComputerIsSavedWhoeverIsToMove) {
   _loader.PushEvent(MatchLoaderBloc::ShowAI{AIForm("a")});
   _time.Advance(1s);
