@@ -108,7 +108,8 @@ TEST_F(Publishing, NothingIsWrittenOfAStepThatWasSettlingWhenTheEndCameBehindIt)
       _time.Advance(1s);
       std::ranges::copy(TakeKeys(), std::back_inserter(written));
       const std::vector<std::string> before{"SET", "MATCH_LOADED"};
-      EXPECT_EQ(written, std::vector(before.begin() + wasSettling, before.end())) << what << ", " << frames << " frames";
+      EXPECT_EQ(written, std::vector(before.begin() + wasSettling, before.end()))
+          << what << ", " << frames << " frames";
       EXPECT_EQ(StateOf(_matchBloc), "EndedMatch") << what;
       Unload();
     }
