@@ -177,8 +177,11 @@ bool FaultyMatch::HasGivenUp(Seat& seat, const Screen& screen) {
   return true;
 }
 
+// A write that the server has taken may have its answer still to come, and an answer may still change the screen.
 bool FaultyMatch::IsSettled() {
   if (!_auditor.IsOver() || _auditor.HasOpenRefusal() || UtcNow() - _lastFreshStart < kTimeToClearTheTable)
+    return false;
+  if (std::ranges::any_of(_host.Seats(), [this](const Seat& seat) { return _auditor.AwaitsAnswer(seat); }))
     return false;
   return _agenda.empty() && AreLinesEmpty() && !WrongResult();
 }
