@@ -46,7 +46,8 @@ struct FaultPlan {
   // host does none of it goes as it did before the host could.
 
   /// The step from which the host ends the match for a reason of its own, and how. It may wait for a moment at which
-  /// the player to move can neither play nor draw, which his game answers with a pass.
+  /// the player to move can neither play nor draw. With real games that moment does not come, as the game that blocks
+  /// the other writes his pass in its own turn, so such a match ends by play; the plan is kept for the seeds drawn so.
   Option<int> ClosingStep;
   MultiplayerMatchStatus ClosingStatus{};
   bool IsClosingOnAPass = false;

@@ -250,7 +250,7 @@ void FaultyMatch::Within(TimeSpan longest, std::function<void()> deed) {
 }
 
 // Within moments, which may find a move on its way; or as soon as the player to move has only to pass, which his game
-// may do on the copy that ends the match.
+// may do on the copy that ends the match. The host only holds what the games wrote, in which nobody is left to pass.
 void FaultyMatch::CloseIfDue() {
   if (!_plan.ClosingStep || _isClosing || _auditor.Match().Step < *_plan.ClosingStep) return;
   if (!_plan.IsClosingOnAPass) {
