@@ -247,6 +247,21 @@ TEST_F(StandIn, AResignedMatchIsDeletedFromOneListOnly) {
             static_cast<int>(PlayerInMatchStatus::QuitOn));
 }
 
+TEST_F(StandIn, AResignationThatComesAfterTheEndChangesNothingAndIsPushedToNobody) {
+  const auto match = Begin(kCasualFives);
+  _ann.Tell("CLIENT.GAME_UI:PROMPT_RESIGN", match);
+  const Json ended = _bo.TakePushes().at(0)["data"];
+  _ann.TakePushes();
+
+  _bo.Tell("CLIENT.GAME_UI:PROMPT_RESIGN", match);
+  _ann.Tell("CLIENT.GAME_UI:PROMPT_RESIGN", match);
+  EXPECT_THAT(_ann.TakePushes(), IsEmpty());
+  EXPECT_THAT(_bo.TakePushes(), IsEmpty()) << "a newer copy of the same end would be shown as news";
+  const Json stored = _bo.Ask("GET", match);
+  EXPECT_EQ(stored["updated"], ended["updated"]);
+  EXPECT_EQ(stored["players"][_bo.Uuid]["status"], static_cast<int>(PlayerInMatchStatus::QuitOn));
+}
+
 TEST_F(StandIn, LeavingUndoesALoadThatWasUnderWayButNotTheNextOne) {
   _ann.Tell("CLIENT.GAME_UI:EXIT_GAME");
   _ann.Tell("CLIENT.GAME_UI:MATCH_LOADED", "slow");

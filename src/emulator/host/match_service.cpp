@@ -45,11 +45,11 @@ void MatchService::ResetTimer(const std::string& matchUuid) {
 }
 
 void MatchService::Quit(const std::string& matchUuid) {
-  Change(matchUuid, [&](StoredMatch& match) { Referee::Resign(match, _playerUuid); });
+  ChangeWhileActive(matchUuid, [&](StoredMatch& match) { Referee::Resign(match, _playerUuid); });
 }
 
 void MatchService::Close(const std::string& matchUuid, MultiplayerMatchStatus how) {
-  Change(matchUuid, [&](StoredMatch& match) { Referee::Close(match, how, _playerUuid); });
+  ChangeWhileActive(matchUuid, [&](StoredMatch& match) { Referee::Close(match, how, _playerUuid); });
 }
 
 void MatchService::Mute(const std::string& matchUuid) {
@@ -89,6 +89,17 @@ StoredMatch MatchService::Atomically(const std::function<StoredMatch()>& work) {
 void MatchService::Change(const std::string& matchUuid, const std::function<void(StoredMatch&)>& change) {
   _store.Transaction([&] {
     auto match = Get(matchUuid);
+    change(match);
+    Commit(match);
+  });
+}
+
+// A match that is over stays as it ended. Ending it again would push the same end as a newer copy, which the
+// players' games take for news and show once more.
+void MatchService::ChangeWhileActive(const std::string& matchUuid, const std::function<void(StoredMatch&)>& change) {
+  _store.Transaction([&] {
+    auto match = Get(matchUuid);
+    if (!match.IsActive()) return;
     change(match);
     Commit(match);
   });

@@ -32,6 +32,7 @@ class MatchService {
   void Accept(const std::string& matchUuid);
   void Write(const std::string& matchUuid, Referee::Write write, const TopicMessageMultiplayerMatch& copy);
   void ResetTimer(const std::string& matchUuid);
+  /// Neither changes a match that is over, nor pushes it.
   void Quit(const std::string& matchUuid);
   /// Ends the match in this player's favour, as the host may for a reason of its own.
   void Close(const std::string& matchUuid, MultiplayerMatchStatus how);
@@ -46,6 +47,7 @@ class MatchService {
  private:
   StoredMatch Atomically(const std::function<StoredMatch()>& work);
   void Change(const std::string& matchUuid, const std::function<void(StoredMatch&)>& change);
+  void ChangeWhileActive(const std::string& matchUuid, const std::function<void(StoredMatch&)>& change);
   StoredMatch Start(int mask, const Option<Player>& challenged);
   StoredMatch TakeAnySeat(int mask);
   StoredMatch MeetOrStartRematch(StoredMatch played);
