@@ -32,7 +32,7 @@ class MatchService {
   void Accept(const std::string& matchUuid);
   void Write(const std::string& matchUuid, Referee::Write write, const TopicMessageMultiplayerMatch& copy);
   void ResetTimer(const std::string& matchUuid);
-  /// Neither changes a match that is over, nor pushes it.
+  /// Like Close, leaves a match that is over as it ended, and pushes nothing.
   void Quit(const std::string& matchUuid);
   /// Ends the match in this player's favour, as the host may for a reason of its own.
   void Close(const std::string& matchUuid, MultiplayerMatchStatus how);
